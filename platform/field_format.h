@@ -1,0 +1,46 @@
+#pragma once
+// Fixed-width field notation for every number and text the program writes.
+//
+//   Iw     integer right-aligned in w characters
+//   Fw.d   real rounded to d decimals, right-aligned in w; a 0 before the decimal point
+//          when the field has room
+//   Ew.d   real as 0.d...dE+ee (d digits after the point, signed two-digit exponent),
+//          right-aligned in w
+//   Gw.d   real with d significant digits: fixed point followed by four blanks when
+//          0.1 <= |x| < 10^d after rounding, otherwise Ew.d; zero as 0 with d-1 decimals
+//          followed by four blanks
+//   A      a text unchanged;  An  a text in exactly n characters
+//   TRn    n blanks (nX is the same)
+//   k(...) or kF12.5 etc.: a count in front of a field or group repeats it
+// A value that does not fit its field is written as w asterisks.
+//
+// A format list is written without or with enclosing parentheses, for example
+// "(I5,2F12.5,TR2,A25)". Values are taken in order by the data fields (I, F, E, G, A);
+// output stops at the first data field that has no value left.
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+using FieldValue = std::variant<long long, int, double, std::string_view>;
+
+// One record, without its line end.
+std::string format_record(std::string_view format, std::span<const FieldValue> values);
+std::string format_record(std::string_view format, std::initializer_list<FieldValue> values);
+
+std::string format_integer(long long value, int width);              // Iw
+std::string format_fixed(double value, int width, int decimals);     // Fw.d
+std::string format_exponent(double value, int width, int decimals);  // Ew.d
+std::string format_general(double value, int width, int digits);     // Gw.d
+std::string format_text(std::string_view text, int width);           // An
+
+// The text with trailing blanks removed (fixed-length fields are blank-padded).
+std::string_view trim_trailing_blanks(std::string_view text);
+// The text cut or blank-padded to exactly `length` characters.
+std::string blank_padded(std::string_view text, std::size_t length);
+
+}  // namespace platform
