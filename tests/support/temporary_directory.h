@@ -1,0 +1,42 @@
+#pragma once
+// A fresh directory for a test's files, removed with everything in it afterwards, and a
+// guard that puts the current directory back.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace test_support {
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();   // a new directory below the system's temporary directory
+    ~TemporaryDirectory();  // removes it and its contents
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The path of a file in the directory.
+    std::string file(std::string_view name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+class CurrentDirectoryGuard {
+public:
+    CurrentDirectoryGuard();   // remembers the current directory
+    ~CurrentDirectoryGuard();  // and changes back to it
+    CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
+    CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
+
+// The whole content of a file as bytes; empty when it cannot be read.
+std::string read_file_bytes(const std::filesystem::path& path);
+// Writes `bytes` to a file, replacing it.
+void write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace test_support
