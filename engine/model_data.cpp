@@ -1,0 +1,132 @@
+#include "engine/model_data.h"
+
+#include "engine/day_table.h"
+#include "engine/forcing_evaluation.h"
+#include "platform/field_format.h"
+
+// Rows: series 1 to 14 in SeriesIndex order; columns: January to December.
+const std::array<std::array<double, MONTHS_PER_YEAR>, SERIES_COUNT> DEFAULT_MONTHLY_SERIES{{
+    {single(14.6f), single(14.3f), single(13.9f), single(15.5f), single(21.3f), single(24.4f),
+     single(25.3f), single(25.7f), single(25.9f), single(21.1f), single(19.2f), single(16.8f)},
+    {28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28},
+    {28, 2, 3, 6, 7, 8, 9, 9, 10, 14, 28, 28},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+    {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+    {single(9.4f), single(11.3f), single(12.3f), single(14.3f), single(17.8f), single(20.8f),
+     25, 25, single(23.6f), single(19.3f), single(14.1f), single(10.4f)},
+    {single(2.07f), single(2.19f), single(2.09f), single(2.19f), single(2.12f), single(2.04f),
+     single(1.99f), single(1.94f), single(1.86f), single(1.89f), single(2.04f), single(2.04f)},
+    {single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f),
+     single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f),
+     single(0.9883f), single(0.9883f)},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+}};
+
+ModelParameters restored_model_parameters() {
+    ModelParameters p{};
+    p.total_time_years = 2.0;
+    p.output_step_days = 1.0;
+    p.tolerance = 1e-8;
+    p.molecular_weight = single(88.15f);
+    p.initial_concentration = single(0.2f);
+    p.molar_volume = single(129.4f);
+    p.relative_humidity = single(0.7f);
+    p.diffusivity_method = MOLAR_VOLUME_FORM;
+    p.solubility_method = EXP_AB;
+    p.solubility_a = single(18.4f);
+    p.solubility_b = 7666.0;
+    p.run_title = platform::blank_padded(RESTORED_RUN_TITLE, TITLE_LENGTH);
+    p.comment_1 = platform::blank_padded(DEFAULT_COMMENT_1, TITLE_LENGTH);
+    p.comment_2 = platform::blank_padded(DEFAULT_COMMENT_2, TITLE_LENGTH);
+    return p;
+}
+
+ModelParameters program_start_model_parameters() {
+    ModelParameters p = restored_model_parameters();
+    p.run_title = platform::blank_padded(START_RUN_TITLE, TITLE_LENGTH);
+    return p;
+}
+
+void apply_series_restore_values(ForcingSeries& series) {
+    series.need_entry = false;
+    series.from_file = false;
+    series.grid_step = MONTHLY;
+    series.npoints = MONTHS_PER_YEAR;
+    series.file_status = platform::blank_padded(DEFAULT_FILE_STATUS, FILE_STATUS_LENGTH);
+    series.file_message = platform::blank_padded(RESTORED_FILE_MESSAGE, FILE_MESSAGE_LENGTH);
+    series.data_name = std::string(DATA_NAME_LENGTH, ' ');
+    series.data_dir = std::string(DATA_DIR_LENGTH, ' ');
+}
+
+namespace {
+
+// The largest of 0.0 and the twelve lake-depth defaults, by a running maximum (m).
+double deepest_default_lake_depth() {
+    double deepest = 0.0;
+    for (double depth : DEFAULT_MONTHLY_SERIES[LAKE_DEPTH - 1]) {
+        if (depth > deepest) deepest = depth;
+    }
+    return deepest;
+}
+
+std::vector<ProfilePoint> default_profile_rows(double max_lake_depth) {
+    return {{max_lake_depth, DEFAULT_PROFILE_AREA}, {0.0, DEFAULT_PROFILE_AREA}};
+}
+
+std::vector<double> default_values(int32_t s) {
+    const auto& defaults = DEFAULT_MONTHLY_SERIES[static_cast<std::size_t>(s - 1)];
+    return {defaults.begin(), defaults.end()};
+}
+
+ForcingSeriesTable program_start_forcing_series() {
+    ForcingSeriesTable table;
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        ForcingSeries& series = table[s];
+        series.values = default_values(s);
+        apply_series_restore_values(series);
+        series.file_message = platform::blank_padded(START_FILE_MESSAGE, FILE_MESSAGE_LENGTH);
+        series.enter_button_id = ENTER_BUTTON_IDS[static_cast<std::size_t>(s - 1)];
+    }
+    return table;
+}
+
+LakeProfile program_start_lake_profile() {
+    const double deepest = deepest_default_lake_depth();
+    return LakeProfile{2, default_profile_rows(deepest), deepest};
+}
+
+}  // namespace
+
+ModelParameters model_parameters = program_start_model_parameters();
+ForcingSeriesTable forcing_series = program_start_forcing_series();
+LakeProfile lake_profile = program_start_lake_profile();
+
+void allocate_default_series_arrays() {
+    for (ForcingSeries& series : forcing_series.records) {
+        series.values.assign(MONTHS_PER_YEAR, 0.0);
+    }
+    lake_profile.points.assign(2, ProfilePoint{0.0, 0.0});
+    lake_profile.npoints = 2;
+}
+
+void load_default_series_and_profile() {
+    allocate_default_series_arrays();
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        forcing_series[s].values = default_values(s);
+    }
+    lake_profile.max_lake_depth = deepest_default_lake_depth();
+    lake_profile.points = default_profile_rows(lake_profile.max_lake_depth);
+}
+
+void reset_engine_data_set() {
+    model_parameters = program_start_model_parameters();
+    forcing_series = program_start_forcing_series();
+    lake_profile = program_start_lake_profile();
+    reset_day_tables();
+    reset_forcing_evaluation();
+}
