@@ -1,0 +1,45 @@
+#pragma once
+// Air-water exchange of the compound and of water vapour.
+//
+// transfer_velocity, equilibrium_concentration and evaporation_rate read the forcing at a
+// model time t (days) from the day tables; diffusivity and solubility take a water
+// temperature and a method code. Every routine reads the compound set-up from the global
+// ModelParameters and keeps no state. Nothing is reported: division by zero, overflow and
+// invalid operations give infinities or not-a-number values, which are passed on.
+//
+// Temperatures are in degrees C; a kelvin temperature is T + 273.16 (single).
+
+#include <cstdint>
+
+// Dynamic viscosity of water mu(T) in centipoise, T in degrees C.
+double water_dynamic_viscosity(double temperature);
+// Kinematic viscosity of water nu(T) in cm^2/s, T in degrees C.
+double water_kinematic_viscosity(double temperature);
+
+// Molecular diffusivity D of the compound in water (cm^2/s) at the water temperature
+// (degrees C). method is a DiffusivityMethod code: MOLAR_VOLUME_FORM (Wilke-Chang, from
+// molar_volume) or SCHMIDT_POLYNOMIAL (nu(T) / Sc(T) with schmidt_d0..d3; 0 when Sc(T) is
+// exactly 0). Any other code gives not-a-number.
+double diffusivity(double temperature, std::int32_t method);
+
+// Solubility H of the compound (mol/(m^3 atm)) at the water temperature (degrees C).
+// method is a SolubilityMethod code: EXP_AB (1 / exp(A - B/TK)) or OSTWALD_POLYNOMIAL
+// (Wanninkhof's Ostwald form with salinity). Any other code gives not-a-number.
+double solubility(double temperature, std::int32_t method);
+
+// Air-side transfer velocity of the compound ka (m/s) at wind speed U (m/s) and air
+// temperature Ta (degrees C), for the compound's molecular_weight.
+double air_side_transfer_velocity(double wind_speed, double air_temperature);
+// Water-side transfer velocity kw (m/s) at wind speed U (m/s) and Schmidt number Sc.
+double water_side_transfer_velocity(double wind_speed, double schmidt_number);
+// Saturation vapour pressure of water es (atm) at the water temperature (degrees C),
+// rounded to single precision.
+double saturation_vapour_pressure(double water_temperature);
+
+// Overall air-water transfer velocity kL (m/day) at model time t; 0 unless the wind
+// speed at t is above 0.
+double transfer_velocity(double t);
+// Concentration in equilibrium with the atmosphere Cs (mol/m^3) at model time t.
+double equilibrium_concentration(double t);
+// Evaporation E (mm/day) at model time t.
+double evaporation_rate(double t);
