@@ -1,0 +1,146 @@
+#include "files/series_data_file.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/model_data.h"
+#include "files/free_format_reads.h"
+#include "files/series_store.h"
+#include "platform/field_format.h"
+#include "platform/text_files.h"
+
+DayTable lake_depth_check_table{};
+
+namespace {
+
+using platform::ReadStatus;
+
+// Position just past the last non-blank character (0 for an all-blank text).
+std::size_t trimmed_length(std::string_view text) {
+    return platform::trim_trailing_blanks(text).size();
+}
+
+// The separator to add to a directory: the kind its last separator is, '/' when none.
+char separator_for(std::string_view directory) {
+    const std::size_t last = directory.find_last_of("\\/");
+    return last == std::string_view::npos ? '/' : directory[last];
+}
+
+// The series whose "Enter Data" button is control_id, or 0.
+int32_t series_of_enter_button(int32_t control_id) {
+    const auto found = std::find(ENTER_BUTTON_IDS.begin(), ENTER_BUTTON_IDS.end(), control_id);
+    return found == ENTER_BUTTON_IDS.end()
+               ? 0
+               : static_cast<int32_t>(found - ENTER_BUTTON_IDS.begin()) + 1;
+}
+
+// Whether v, the value of day [day] of the series, lies in the series' range.
+bool day_in_range(int32_t series, double v, std::size_t day) {
+    switch (series) {
+        case 0: return true;  // not a series
+        case WATER_TEMPERATURE: return -15.0 <= v && v <= 100.0;  // deg C
+        case LAKE_DEPTH: return v > 0.0;                          // m
+        case MIXED_LAYER_DEPTH: return 0.0 <= v && v <= lake_depth_check_table[day];  // m
+        case AIR_TEMPERATURE: return -100.0 <= v && v <= 100.0;   // deg C
+        case WIND_SPEED: return 0.0 <= v && v <= 100.0;           // m/s
+        case ATM_PRESSURE: return 0.0 < v && v <= 2.0;            // atm
+        default: return v >= 0.0;  // flows, heights, VOC input and concentration, loss rates
+    }
+}
+
+void fail(std::string& message, bool& failed, std::string_view text) {
+    message = platform::blank_padded(text, LOADER_MESSAGE_LENGTH);
+    failed = true;
+}
+
+}  // namespace
+
+bool is_path_separator(char c) { return c == '\\' || c == '/'; }
+
+bool directory_exists(std::string_view directory) {
+    const std::string_view name = platform::trim_trailing_blanks(directory);
+    if (name.empty()) return false;
+    const std::string saved = platform::current_directory();
+    if (!platform::change_directory(name)) return false;
+    platform::change_directory(saved);
+    return true;
+}
+
+std::optional<std::string> build_series_data_path(std::string& directory,
+                                                  std::string_view file_name) {
+    std::size_t dir_length = trimmed_length(directory);
+    const std::size_t name_length = trimmed_length(file_name);
+    const bool name_has_separator = !file_name.empty() && is_path_separator(file_name[0]);
+    const bool dir_has_separator =
+        dir_length > 0 && is_path_separator(directory[dir_length - 1]);
+    if (name_has_separator && dir_has_separator) {
+        --dir_length;
+    } else if (!name_has_separator && !dir_has_separator && dir_length > 0) {
+        if (dir_length >= directory.size()) return std::nullopt;  // no room for it
+        directory[dir_length] = separator_for(directory.substr(0, dir_length));
+        ++dir_length;
+    }
+    std::string path = directory.substr(0, dir_length);
+    path.append(file_name.substr(0, name_length));
+    if (path.size() > SERIES_PATH_LENGTH) return std::nullopt;
+    return path;
+}
+
+SeriesDataRead read_series_data_file(const std::string& path) {
+    SeriesDataRead result;
+    platform::FreeFormatReader reader;
+    if (platform::open_for_reading(path, reader) != 0) return result;
+    result.opened = true;
+    if (skip_line(reader) == ReadStatus::END_OF_FILE) return result;
+    for (;;) {
+        int index = 0;
+        double value = 0.0;
+        const ReadStatus status = read_values(reader, {&index, &value});
+        if (status == ReadStatus::END_OF_FILE) break;
+        ++result.count;
+        if (status != ReadStatus::OK) {
+            result.unreadable_record = true;
+        } else if (result.count <= DAYS_PER_YEAR) {
+            series_scratch.raw_points[static_cast<std::size_t>(result.count - 1)] = value;
+        }
+    }
+    return result;
+}
+
+void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& directory,
+                           const std::string& file_name, std::string& message, bool& failed) {
+    failed = false;
+    if (!directory_exists(directory)) return fail(message, failed, DIRECTORY_MISSING_MESSAGE);
+    const std::optional<std::string> path = build_series_data_path(directory, file_name);
+    if (!path || !platform::file_exists(*path)) {
+        return fail(message, failed, FILE_MISSING_MESSAGE);
+    }
+    int32_t series = 0;
+    select_series_for_control(control_id, series);
+    if (series != 0) {
+        forcing_series[series].file_status = platform::blank_padded("File Found", FILE_STATUS_LENGTH);
+    }
+    const SeriesDataRead read = read_series_data_file(*path);
+    if (!read.opened) return fail(message, failed, FILE_UNREADABLE_MESSAGE);
+    if (grid_step != WEEKLY && grid_step != DAILY) {
+        return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
+    }
+    const int32_t needed = POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)];
+    if (read.count < needed) return fail(message, failed, TOO_FEW_POINTS_MESSAGE);
+    if (read.count > needed) return fail(message, failed, TOO_MANY_POINTS_MESSAGE);
+    spread_points_to_days(needed);
+    bool ok = false;
+    check_daily_series_range(control_id, ok);
+    if (!ok || read.unreadable_record) return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
+    if (series == LAKE_DEPTH) lake_depth_check_table = series_scratch.daily_preview;
+}
+
+void check_daily_series_range(int32_t control_id, bool& ok) {
+    ok = true;
+    const int32_t series = series_of_enter_button(control_id);
+    for (std::size_t d = 0; d < series_scratch.daily_preview.size(); ++d) {
+        if (!day_in_range(series, series_scratch.daily_preview[d], d)) ok = false;
+    }
+}
+
+void reset_series_data_file() { lake_depth_check_table = DayTable{}; }

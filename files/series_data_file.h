@@ -1,0 +1,73 @@
+#pragma once
+// Series data files ("*.dat"): one header line, never interpreted, then records of an
+// integer (the week or day number, ignored) and a value, read free-format; exactly 52 for
+// a weekly and 365 for a daily series. Values are the series' points in entry units.
+//
+// load_series_data_file serves the parameter-file reader; the dialog's loader is
+// on_load_series_file (series_file_dialog.h). Both build the path and read the file the
+// same way. Directories and file names are blank-padded fields; '\' and '/' both count
+// as a directory separator.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/day_table.h"
+
+// Longest path of a series data file (characters).
+inline constexpr std::size_t SERIES_PATH_LENGTH = 260;
+// Length of a loader message (characters).
+inline constexpr std::size_t LOADER_MESSAGE_LENGTH = 72;
+
+// Messages of load_series_data_file.
+inline constexpr std::string_view DIRECTORY_MISSING_MESSAGE = "Directory does not exist";
+inline constexpr std::string_view FILE_MISSING_MESSAGE = "Data file not found!";
+inline constexpr std::string_view FILE_UNREADABLE_MESSAGE = "Data file cannot be opened";
+inline constexpr std::string_view TOO_FEW_POINTS_MESSAGE = "Not enough data points in data file";
+inline constexpr std::string_view TOO_MANY_POINTS_MESSAGE = "Too many data points in file";
+inline constexpr std::string_view INCONSISTENT_VALUE_MESSAGE =
+    "Inconsistent numerical value in data file";
+
+// The daily lake depths (m) of the last lake-depth series that passed its range check in a
+// parameter-file load; mixed-layer depths of the same load are tested against it.
+extern DayTable lake_depth_check_table;
+
+bool is_path_separator(char c);
+
+// The directory test: true when the directory (trailing blanks dropped) can be made the
+// current directory. The current directory is the same afterwards as before.
+bool directory_exists(std::string_view directory);
+
+// The path of a data file in `directory` (260 characters, in and out). When neither the
+// name begins nor the directory ends with a separator, one is written into the directory
+// text after its last non-blank character (the kind the directory already uses, '/' when
+// it holds none). None when the path would be longer than SERIES_PATH_LENGTH, or the
+// directory has no room for the separator: no file of that name can be reached.
+std::optional<std::string> build_series_data_path(std::string& directory,
+                                                  std::string_view file_name);
+
+// What reading a data file found. Values go to series_scratch.raw_points in record order,
+// at most 365; later records are counted and not stored.
+struct SeriesDataRead {
+    bool opened = false;            // the file could be opened for reading
+    int32_t count = 0;              // records read, unreadable ones included
+    bool unreadable_record = false; // a record whose integer or value failed to read
+};
+SeriesDataRead read_series_data_file(const std::string& path);
+
+// Loads the data file of one series of a parameter file into series_scratch: directory
+// test, path, file status "File Found", read, count test for the grid step (WEEKLY 52,
+// DAILY 365), spread and check_daily_series_range. On success failed is false and message
+// untouched (for LAKE_DEPTH, lake_depth_check_table holds the daily values); on failure
+// failed is true and message holds the reason, blank-padded to LOADER_MESSAGE_LENGTH.
+void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& directory,
+                           const std::string& file_name, std::string& message, bool& failed);
+
+// The range check of the parameter-file path: ok is true when every day of
+// series_scratch.daily_preview lies in the range of the series named by control_id (the
+// mixed-layer depth against lake_depth_check_table).
+void check_daily_series_range(int32_t control_id, bool& ok);
+
+// Puts lake_depth_check_table back to its program-start zeros.
+void reset_series_data_file();
