@@ -1,0 +1,385 @@
+#include "platform/field_format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Decimal digits of a real
+// ---------------------------------------------------------------------------
+
+// A magnitude as 0.d1d2d3... x 10^exponent; digits empty or all '0' for zero.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+bool is_zero(const Decimal& decimal) {
+    return decimal.digits.find_first_not_of('0') == std::string::npos;
+}
+
+// Digits beyond the rounding position that are printed before rounding: enough that
+// the digit at the rounding position and the ones after it are exact for any double.
+constexpr int GUARD_DIGITS = 25;
+constexpr int MAX_DIGITS = 800;
+
+// The magnitude's decimal digits, at least `needed` + GUARD_DIGITS of them.
+Decimal exact_digits(double magnitude, int needed) {
+    if (magnitude == 0) return {"0", 0};
+    const int precision = std::clamp(needed + GUARD_DIGITS, GUARD_DIGITS, MAX_DIGITS);
+    std::vector<char> buffer(std::size_t(precision) + 16);
+    std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, magnitude);
+    const std::string text(buffer.data());  // "d.ddddde+XX"
+    const auto e = text.find('e');
+    Decimal decimal;
+    decimal.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    decimal.exponent = std::atoi(text.c_str() + e + 1) + 1;
+    return decimal;
+}
+
+// The decimal rounded half away from zero to `count` significant digits (count <= 0
+// leaves no digits, or the single digit 1 one place up when the value rounds up).
+Decimal rounded(const Decimal& exact, int count) {
+    if (count < 0) return {"", exact.exponent};
+    const std::size_t kept = std::size_t(count);
+    Decimal result{exact.digits.substr(0, kept), exact.exponent};
+    result.digits.resize(kept, '0');
+    const bool round_up = kept < exact.digits.size() && exact.digits[kept] >= '5';
+    if (!round_up) return result;
+    for (std::size_t i = kept; i-- > 0;) {
+        if (result.digits[i] != '9') {
+            ++result.digits[i];
+            return result;
+        }
+        result.digits[i] = '0';
+    }
+    result.digits.insert(result.digits.begin(), '1');  // 99.5 -> 100
+    ++result.exponent;
+    return result;
+}
+
+// The digit at position `index` (0 = first after the point of 0.ddd) or '0' beyond.
+char digit_at(const Decimal& decimal, int index) {
+    if (index < 0 || index >= int(decimal.digits.size())) return '0';
+    return decimal.digits[std::size_t(index)];
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+// ---------------------------------------------------------------------------
+
+constexpr int GENERAL_TRAILING_BLANKS = 4;  // after the fixed-point form of G
+
+std::string asterisks(int width) { return std::string(std::size_t(std::max(width, 0)), '*'); }
+
+// The body right-aligned in the field, or asterisks when it does not fit.
+std::string right_aligned(const std::string& body, int width) {
+    if (int(body.size()) > width) return asterisks(width);
+    return std::string(std::size_t(width) - body.size(), ' ') + body;
+}
+
+// NaN and infinities: "NaN", "Infinity" or, in a narrower field, "Inf", with a sign
+// for negative infinity; asterisks when even that does not fit.
+std::string non_finite_field(double value, int width) {
+    if (std::isnan(value)) return right_aligned("NaN", width);
+    const std::string sign = value < 0 ? "-" : "";
+    const std::string full = sign + "Infinity";
+    if (int(full.size()) <= width) return right_aligned(full, width);
+    return right_aligned(sign + "Inf", width);
+}
+
+// Sign, integer part and point; the 0 before the point is left out when the field
+// has no room for it.
+std::string with_optional_zero(const std::string& sign, const std::string& integer_part,
+                               const std::string& rest, int width) {
+    if (!integer_part.empty()) return right_aligned(sign + integer_part + rest, width);
+    const std::string with_zero = sign + "0" + rest;
+    if (int(with_zero.size()) <= width) return right_aligned(with_zero, width);
+    return right_aligned(sign + rest, width);
+}
+
+// ---------------------------------------------------------------------------
+// Format lists
+// ---------------------------------------------------------------------------
+
+// One item of a format list: a field, a blank skip, or a repeated group.
+struct FormatItem {
+    char kind = 0;     // 'I', 'F', 'E', 'G', 'A', 'X' (blanks) or '(' (group)
+    int repeat = 1;
+    int width = -1;    // -1 for A without a width
+    int decimals = 0;
+    std::vector<FormatItem> group;
+};
+
+// Parses a format list with blanks already removed. Parsing stops at the first item
+// it cannot read; what was read before it stays.
+class FormatParser {
+public:
+    explicit FormatParser(std::string_view text) : text_(text) {}
+
+    std::vector<FormatItem> list() {
+        std::vector<FormatItem> items;
+        while (pos_ < text_.size() && text_[pos_] != ')') {
+            if (text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            auto item = this->item();
+            if (!item) {
+                pos_ = text_.size();
+                break;
+            }
+            items.push_back(std::move(*item));
+        }
+        return items;
+    }
+
+private:
+    std::optional<int> number() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        if (pos_ == start) return std::nullopt;
+        return std::atoi(std::string(text_.substr(start, pos_ - start)).c_str());
+    }
+
+    bool take(char c) {
+        if (pos_ >= text_.size() || std::toupper(static_cast<unsigned char>(text_[pos_])) != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    std::optional<FormatItem> item() {
+        FormatItem item;
+        const auto count = number();
+        if (count) item.repeat = *count;
+        if (take('(')) {
+            item.kind = '(';
+            item.group = list();
+            if (!take(')')) return std::nullopt;
+            return item;
+        }
+        if (take('X')) {
+            item.kind = 'X';
+            item.width = 1;
+            return item;
+        }
+        if (take('T')) {
+            if (!take('R')) return std::nullopt;
+            const auto skip = number();
+            if (!skip) return std::nullopt;
+            item.kind = 'X';
+            item.width = *skip;
+            return item;
+        }
+        if (pos_ >= text_.size()) return std::nullopt;
+        item.kind = char(std::toupper(static_cast<unsigned char>(text_[pos_++])));
+        switch (item.kind) {
+        case 'A':
+            item.width = number().value_or(-1);
+            return item;
+        case 'I':
+            return width_only(item);
+        case 'F':
+        case 'E':
+        case 'G':
+            return width_and_decimals(item);
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::optional<FormatItem> width_only(FormatItem item) {
+        const auto width = number();
+        if (!width) return std::nullopt;
+        item.width = *width;
+        return item;
+    }
+
+    std::optional<FormatItem> width_and_decimals(FormatItem item) {
+        const auto width = number();
+        if (!width || !take('.')) return std::nullopt;
+        const auto decimals = number();
+        if (!decimals) return std::nullopt;
+        item.width = *width;
+        item.decimals = *decimals;
+        return item;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::vector<FormatItem> parse_format(std::string_view format) {
+    std::string compact;
+    for (const char c : format) {
+        if (c != ' ' && c != '\t') compact += c;
+    }
+    std::string_view body = compact;
+    if (body.size() >= 2 && body.front() == '(' && body.back() == ')') {
+        body = body.substr(1, body.size() - 2);
+    }
+    return FormatParser(body).list();
+}
+
+std::optional<double> as_real(const FieldValue& value) {
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    if (const auto* integer = std::get_if<int>(&value)) return double(*integer);
+    if (const auto* integer = std::get_if<long long>(&value)) return double(*integer);
+    return std::nullopt;
+}
+
+std::optional<long long> as_integer(const FieldValue& value) {
+    if (const auto* integer = std::get_if<int>(&value)) return *integer;
+    if (const auto* integer = std::get_if<long long>(&value)) return *integer;
+    return std::nullopt;
+}
+
+// One data field of the value; a value of the wrong kind fills the field with asterisks.
+std::string data_field(const FormatItem& item, const FieldValue& value) {
+    const int shown_width = item.width < 0 ? 1 : item.width;
+    if (item.kind == 'A') {
+        const auto* text = std::get_if<std::string_view>(&value);
+        if (text == nullptr) return asterisks(shown_width);
+        return item.width < 0 ? std::string(*text) : format_text(*text, item.width);
+    }
+    if (item.kind == 'I') {
+        const auto integer = as_integer(value);
+        return integer ? format_integer(*integer, item.width) : asterisks(shown_width);
+    }
+    const auto real = as_real(value);
+    if (!real) return asterisks(shown_width);
+    switch (item.kind) {
+    case 'F':
+        return format_fixed(*real, item.width, item.decimals);
+    case 'E':
+        return format_exponent(*real, item.width, item.decimals);
+    default:
+        return format_general(*real, item.width, item.decimals);
+    }
+}
+
+// Writes the items with the values in order. Blank skips are held back until a later
+// field writes something, so a record never ends in a skip's blanks.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::span<const FieldValue> values) : values_(values) {}
+
+    // False once a data field found no value left: output stops there.
+    bool write(const std::vector<FormatItem>& items) {
+        for (const auto& item : items) {
+            for (int r = 0; r < item.repeat; ++r) {
+                if (!write_one(item)) return false;
+            }
+        }
+        return true;
+    }
+
+    std::string record() const { return record_; }
+
+private:
+    bool write_one(const FormatItem& item) {
+        if (item.kind == '(') return write(item.group);
+        if (item.kind == 'X') {
+            pending_blanks_ += std::size_t(item.width);
+            return true;
+        }
+        if (next_ >= values_.size()) return false;
+        record_.append(pending_blanks_, ' ');
+        pending_blanks_ = 0;
+        record_ += data_field(item, values_[next_++]);
+        return true;
+    }
+
+    std::span<const FieldValue> values_;
+    std::size_t next_ = 0;
+    std::size_t pending_blanks_ = 0;
+    std::string record_;
+};
+
+}  // namespace
+
+std::string format_record(std::string_view format, std::span<const FieldValue> values) {
+    RecordWriter writer(values);
+    writer.write(parse_format(format));
+    return writer.record();
+}
+
+std::string format_record(std::string_view format, std::initializer_list<FieldValue> values) {
+    return format_record(format, std::span<const FieldValue>(values.begin(), values.size()));
+}
+
+std::string format_fixed(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return non_finite_field(value, width);
+    const Decimal exact = exact_digits(std::fabs(value), width + decimals);
+    if (exact.exponent > width) return asterisks(width);  // the integer part alone is too wide
+    const Decimal decimal = rounded(exact, exact.exponent + decimals);
+    std::string integer_part;
+    for (int i = 0; i < decimal.exponent; ++i) integer_part += digit_at(decimal, i);
+    std::string rest = ".";
+    for (int i = 0; i < decimals; ++i) rest += digit_at(decimal, decimal.exponent + i);
+    const std::string sign = (value < 0 && !is_zero(decimal)) ? "-" : "";
+    return with_optional_zero(sign, integer_part, rest, width);
+}
+
+std::string format_exponent(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return non_finite_field(value, width);
+    Decimal decimal = rounded(exact_digits(std::fabs(value), decimals), decimals);
+    if (is_zero(decimal)) decimal.exponent = 0;
+    decimal.digits.resize(std::size_t(std::max(decimals, 0)));  // drop a carry's extra 0
+    const int exponent = decimal.exponent;
+    char exponent_text[16];
+    if (std::abs(exponent) <= 99) {
+        std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+    } else {
+        std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+    }
+    const std::string sign = (value < 0 && !is_zero(decimal)) ? "-" : "";
+    return with_optional_zero(sign, "", "." + decimal.digits + exponent_text, width);
+}
+
+std::string format_general(double value, int width, int digits) {
+    if (!std::isfinite(value)) return non_finite_field(value, width);
+    const std::string blanks(GENERAL_TRAILING_BLANKS, ' ');
+    const int fixed_width = width - GENERAL_TRAILING_BLANKS;
+    if (value == 0) {
+        const std::string fixed = format_fixed(0, fixed_width, digits - 1);
+        return fixed.find('*') == std::string::npos ? fixed + blanks : asterisks(width);
+    }
+    const Decimal decimal = rounded(exact_digits(std::fabs(value), digits), digits);
+    const int k = decimal.exponent;  // 10^(k-1) <= |value| < 10^k after rounding
+    if (k < 0 || k > digits) return format_exponent(value, width, digits);
+    const std::string fixed = format_fixed(value, fixed_width, digits - k);
+    return fixed.find('*') == std::string::npos ? fixed + blanks : asterisks(width);
+}
+
+std::string format_integer(long long value, int width) {
+    return right_aligned(std::to_string(value), width);
+}
+
+std::string format_text(std::string_view text, int width) {
+    return blank_padded(text, std::size_t(std::max(width, 0)));
+}
+
+std::string_view trim_trailing_blanks(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+std::string blank_padded(std::string_view text, std::size_t length) {
+    std::string padded(text.substr(0, length));
+    padded.resize(length, ' ');
+    return padded;
+}
+
+}  // namespace platform
