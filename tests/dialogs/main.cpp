@@ -1,0 +1,16 @@
+// The dialog suite runs the Qt dialogs too: it needs a QApplication, on the offscreen
+// platform unless another is asked for. The dialog templates are the program's own.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog_templates.h"
+#include "resources/dialog_resources.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::install_dialog_templates(resources::dialog_template_text);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
