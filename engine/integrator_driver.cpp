@@ -1,0 +1,165 @@
+// rkm_integrate: the output loop over rkm_advance and rkm_interpolate.
+//
+// Each output point that lies beyond the steps already taken becomes the step driver's
+// stop point; the step driver returns once it has passed it, and the point is then
+// interpolated within the last two steps. Points within the steps already taken are
+// interpolated without stepping. The last output point, x_end, is reached by a call
+// without a stop point, which lands on x_end exactly.
+
+#include "engine/integrator_driver.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/integrator_report.h"
+#include "engine/integrator_support.h"
+
+namespace {
+
+using integrator_support::direction_sign;
+
+bool valid_input(int n, std::span<double> y, double tol, int error_type,
+                 const IntegratorWorkspace& workspace) {
+    const bool known_error_type =
+        error_type == MIXED || error_type == ABSOLUTE || error_type == RELATIVE;
+    return known_error_type && n >= 1 && n <= workspace.rows() &&
+           static_cast<std::size_t>(n) <= y.size() && tol > 0.0;  // false for NaN too
+}
+
+// The driver's code for a step-driver failure.
+int advance_failure_code(int advance_code) {
+    if (advance_code == RKM_ADVANCE_STEP_TOO_SMALL) return RKM_STEP_TOO_SMALL;
+    if (advance_code == RKM_ADVANCE_FIRST_STEP_FAILED) return RKM_FIRST_STEP_FAILED;
+    return RKM_UNEXPECTED_STATE;
+}
+
+class OutputLoop {
+public:
+    OutputLoop(double& x, double x_end, int n, std::span<double> y, double tol,
+               int error_type, DerivativesRef derivatives, OutputRef output,
+               IntegratorWorkspace& workspace)
+        : x_(x), x_end_(x_end), n_(n), y_(y.first(static_cast<std::size_t>(n))), tol_(tol),
+          derivatives_(derivatives), output_(output), workspace_(workspace),
+          interpolated_(workspace.column(7), y_.size()) {
+        task_.task = TASK_START;
+        task_.error_type = error_type;
+    }
+
+    // The driver's code; RKM_STOPPED_BY_OUTPUT when the output routine stopped it.
+    int run();
+
+private:
+    enum class Action { INTEGRATE, INTERPOLATE, BEHIND };
+
+    Action choose_action();
+    bool lies_behind() const;
+    std::optional<int> integrate();
+    std::optional<int> interpolate_and_output();
+
+    double& x_;
+    const double x_end_;
+    const int n_;
+    const std::span<double> y_;
+    const double tol_;
+    DerivativesRef derivatives_;
+    OutputRef output_;
+    IntegratorWorkspace& workspace_;
+    const std::span<double> interpolated_;  // column 7
+
+    StepTask task_;
+    StopRequest stop_;
+    StepHistory history_;
+    double x_out_ = 0.0;     // the output point the output routine asked for
+    double previous_ = 0.0;  // the x_out of the last output call
+    bool past_end_ = false;  // the requested point lies beyond x_end
+};
+
+int OutputLoop::run() {
+    x_out_ = x_;
+    previous_ = x_;
+    if (output_(x_out_, y_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
+    if (x_ == x_end_) return x_out_ == x_end_ ? 0 : RKM_END_NOT_REQUESTED;
+
+    for (;;) {
+        if (x_out_ == previous_) return RKM_OUTPUT_POINT_BEHIND;
+        const Action action = choose_action();
+        if (action == Action::BEHIND) return RKM_OUTPUT_POINT_BEHIND;
+        if (action == Action::INTEGRATE) {
+            if (const std::optional<int> code = integrate()) return *code;
+        }
+        if (const std::optional<int> code = interpolate_and_output()) return *code;
+    }
+}
+
+OutputLoop::Action OutputLoop::choose_action() {
+    if (x_out_ == x_end_) {
+        // No stop point is pending here, so the step driver runs on to x_end.
+        return x_ == x_end_ ? Action::INTERPOLATE : Action::INTEGRATE;
+    }
+    if (direction_sign(x_out_ - x_end_) == direction_sign(x_out_ - previous_)) {
+        // Beyond x_end, or behind the previous output point.
+        if (lies_behind()) return Action::BEHIND;
+        past_end_ = true;
+        return Action::INTEGRATE;
+    }
+    if (x_out_ == x_ || direction_sign(x_out_ - x_) != direction_sign(x_out_ - previous_)) {
+        return Action::INTERPOLATE;  // within the steps already taken
+    }
+    stop_.stop_mode = STOP_AFTER_POINT;
+    stop_.stop_point = x_out_;
+    return Action::INTEGRATE;
+}
+
+// For a point beyond x_end or behind the previous output point: true when it is behind.
+// Once x has reached x_end both distances are equal; the side of the previous output
+// point then decides.
+bool OutputLoop::lies_behind() const {
+    const double to_x = std::abs(x_out_ - x_);
+    const double to_end = std::abs(x_out_ - x_end_);
+    if (x_ == x_end_) {
+        return direction_sign(x_out_ - previous_) != direction_sign(x_end_ - previous_);
+    }
+    return to_x < to_end;
+}
+
+// Steps on; the driver's code when the integration ends here.
+std::optional<int> OutputLoop::integrate() {
+    int ifail = 1;  // report mode: silent
+    rkm_advance(x_, x_end_, n_, y_, task_, tol_, derivatives_, stop_, history_, workspace_,
+                ifail);
+    if (ifail != 0) return advance_failure_code(ifail);
+    const bool at_end = task_.task == TASK_END_REACHED && x_ == x_end_;
+    const bool at_stop = task_.task == TASK_STOP_PASSED && x_ != x_end_;
+    if (!at_end && !at_stop) return RKM_UNEXPECTED_STATE;
+    if (past_end_) return 0;
+    return std::nullopt;
+}
+
+// Fills x_out and hands it to the output routine; the driver's code when the
+// integration ends here.
+std::optional<int> OutputLoop::interpolate_and_output() {
+    int ifail = 1;  // report mode: silent
+    rkm_interpolate(x_out_, x_, history_, n_, y_, workspace_, interpolated_, ifail);
+    if (ifail != 0) return RKM_INTERPOLATION_FAILED;
+    previous_ = x_out_;
+    if (output_(x_out_, interpolated_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
+    if (previous_ == x_end_ && x_ == x_end_) return 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double tol,
+                   int error_type, DerivativesRef derivatives, OutputRef output,
+                   IntegratorWorkspace& workspace, int& ifail) {
+    int code = RKM_INVALID_INPUT;
+    if (valid_input(n, y, tol, error_type, workspace)) {
+        OutputLoop loop(x, x_end, n, y, tol, error_type, derivatives, output, workspace);
+        code = loop.run();
+    }
+    if (code == RKM_STOPPED_BY_OUTPUT) {
+        ifail = code;  // a stop asked for is no failure: nothing to report
+        return;
+    }
+    ifail = report_integrator_error(ifail, code, " RKMINT ");
+}
