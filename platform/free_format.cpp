@@ -1,0 +1,292 @@
+#include "platform/free_format.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// ---------------------------------------------------------------------------
+// Numbers
+// ---------------------------------------------------------------------------
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view take_digits(std::string_view& text) {
+    std::size_t n = 0;
+    while (n < text.size() && is_digit(text[n])) ++n;
+    const auto digits = text.substr(0, n);
+    text.remove_prefix(n);
+    return digits;
+}
+
+bool take_sign(std::string_view& text, bool& negative) {
+    negative = false;
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+    return true;
+}
+
+// A real constant: [sign] digits [. [digits]] or [sign] . digits, then optionally an
+// exponent: a letter E, e, D or d with an optionally signed integer, or a signed integer
+// without a letter (0.1000-119). Values beyond the range of a double fail; values
+// below the smallest one become 0.
+std::optional<double> parse_real(std::string_view text) {
+    bool negative = false;
+    take_sign(text, negative);
+    const auto whole = take_digits(text);
+    std::string_view fraction;
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        fraction = take_digits(text);
+    }
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+
+    std::string_view exponent_digits;
+    bool exponent_negative = false;
+    if (!text.empty()) {
+        const char letter = text.front();
+        const bool has_letter = letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd';
+        if (has_letter) text.remove_prefix(1);
+        if (!take_sign(text, exponent_negative) && !has_letter) return std::nullopt;
+        exponent_digits = take_digits(text);
+        if (exponent_digits.empty() || !text.empty()) return std::nullopt;
+    }
+
+    // from_chars is independent of the locale; it takes no sign and wants a mantissa.
+    std::string canonical = "0" + std::string(whole);
+    if (!fraction.empty()) canonical += "." + std::string(fraction);
+    if (!exponent_digits.empty()) {
+        canonical += exponent_negative ? "e-" : "e";
+        canonical += exponent_digits;
+    }
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (!exponent_negative) return std::nullopt;  // too large
+        value = 0;                                    // too small: underflows to zero
+    } else if (error != std::errc{} || end != canonical.data() + canonical.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+// An integer constant: [sign] digits, within the range of int.
+std::optional<int> parse_integer(std::string_view text) {
+    bool negative = false;
+    take_sign(text, negative);
+    if (text.empty() || !is_digit(text.front())) return std::nullopt;
+    long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    const long long value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+// ---------------------------------------------------------------------------
+// Items of a value list
+// ---------------------------------------------------------------------------
+
+enum class ItemKind {
+    VALUE,
+    NULL_VALUE,  // nothing between two commas: the target keeps its value
+    SLASH,       // ends the read
+    END,         // no lines left
+};
+
+struct Item {
+    ItemKind kind = ItemKind::END;
+    std::string text;
+    bool quoted = false;
+};
+
+// Walks the items of a value list from a line on, running on over following lines.
+class ItemScanner {
+public:
+    ItemScanner(const std::vector<std::string>& lines, std::size_t first_line)
+        : lines_(lines), line_(first_line) {}
+
+    Item next() {
+        while (line_ < lines_.size()) {
+            const std::string& text = lines_[line_];
+            skip_blanks();
+            if (pos_ >= text.size()) {
+                ++line_;
+                pos_ = 0;
+                continue;
+            }
+            if (text[pos_] == ',') {
+                ++pos_;
+                return {ItemKind::NULL_VALUE, {}, false};
+            }
+            if (text[pos_] == '/') return {ItemKind::SLASH, {}, false};
+            Item item = text[pos_] == '\'' || text[pos_] == '"' ? quoted_value() : plain_value();
+            skip_separator();
+            return item;
+        }
+        return {ItemKind::END, {}, false};
+    }
+
+    std::size_t line() const { return line_; }
+
+private:
+    const std::string& text() const { return lines_[line_]; }
+
+    void skip_blanks() {
+        while (pos_ < text().size() && is_blank(text()[pos_])) ++pos_;
+    }
+
+    // After a value: blanks, and at most one comma with the blanks after it.
+    void skip_separator() {
+        skip_blanks();
+        if (pos_ < text().size() && text()[pos_] == ',') {
+            ++pos_;
+            skip_blanks();
+        }
+    }
+
+    Item plain_value() {
+        const std::size_t start = pos_;
+        while (pos_ < text().size()) {
+            const char c = text()[pos_];
+            if (is_blank(c) || c == ',' || c == '/') break;
+            ++pos_;
+        }
+        return {ItemKind::VALUE, text().substr(start, pos_ - start), false};
+    }
+
+    // A text in quotes; a doubled quote stands for one. An unclosed quote runs to the
+    // end of the line.
+    Item quoted_value() {
+        const char quote = text()[pos_++];
+        Item item{ItemKind::VALUE, {}, true};
+        while (pos_ < text().size()) {
+            const char c = text()[pos_++];
+            if (c != quote) {
+                item.text += c;
+            } else if (pos_ < text().size() && text()[pos_] == quote) {
+                item.text += quote;
+                ++pos_;
+            } else {
+                break;
+            }
+        }
+        return item;
+    }
+
+    const std::vector<std::string>& lines_;
+    std::size_t line_;
+    std::size_t pos_ = 0;
+};
+
+// Stores the item in the target; false when it is not a value of the target's kind.
+bool assign(const ReadTarget& target, const Item& item) {
+    if (const auto* text = std::get_if<std::string*>(&target)) {
+        **text = item.text;
+        return true;
+    }
+    if (item.quoted) return false;
+    if (const auto* real = std::get_if<double*>(&target)) {
+        const auto value = parse_real(item.text);
+        if (value) **real = *value;
+        return value.has_value();
+    }
+    const auto value = parse_integer(item.text);
+    if (value) *std::get<int*>(target) = *value;
+    return value.has_value();
+}
+
+struct ReadOutcome {
+    ReadStatus status = ReadStatus::OK;
+    std::size_t next_line = 0;  // the first line after the read
+    int assigned = 0;           // targets that received a value
+};
+
+ReadOutcome read_targets(const std::vector<std::string>& lines, std::size_t first_line,
+                         std::span<const ReadTarget> targets) {
+    ItemScanner scanner(lines, first_line);
+    ReadOutcome outcome;
+    for (const auto& target : targets) {
+        const Item item = scanner.next();
+        if (item.kind == ItemKind::END) {
+            return {ReadStatus::END_OF_FILE, lines.size(), outcome.assigned};
+        }
+        if (item.kind == ItemKind::SLASH) break;
+        if (item.kind == ItemKind::NULL_VALUE) continue;
+        if (!assign(target, item)) {
+            return {ReadStatus::BAD_VALUE, scanner.line() + 1, outcome.assigned};
+        }
+        ++outcome.assigned;
+    }
+    outcome.next_line = scanner.line() + 1;  // the rest of the last line is passed over
+    return outcome;
+}
+
+ReadStatus read_single_value(std::string_view text, ReadTarget target) {
+    const std::vector<std::string> lines = {std::string(text)};
+    const auto outcome = read_targets(lines, 0, std::span<const ReadTarget>(&target, 1));
+    return outcome.status == ReadStatus::OK && outcome.assigned == 1 ? ReadStatus::OK
+                                                                     : ReadStatus::BAD_VALUE;
+}
+
+}  // namespace
+
+FreeFormatReader::FreeFormatReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+FreeFormatReader FreeFormatReader::from_text(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return FreeFormatReader(std::move(lines));
+}
+
+ReadStatus FreeFormatReader::read(std::span<const ReadTarget> targets) {
+    if (targets.empty()) {
+        if (at_end()) return ReadStatus::END_OF_FILE;
+        ++next_line_;
+        return ReadStatus::OK;
+    }
+    const auto outcome = read_targets(lines_, next_line_, targets);
+    next_line_ = outcome.next_line;
+    return outcome.status;
+}
+
+ReadStatus FreeFormatReader::read(std::initializer_list<ReadTarget> targets) {
+    return read(std::span<const ReadTarget>(targets.begin(), targets.size()));
+}
+
+ReadStatus FreeFormatReader::read_line(std::string& line) {
+    if (at_end()) return ReadStatus::END_OF_FILE;
+    line = lines_[next_line_++];
+    return ReadStatus::OK;
+}
+
+bool FreeFormatReader::at_end() const { return next_line_ >= lines_.size(); }
+
+int FreeFormatReader::lines_consumed() const { return int(next_line_); }
+
+ReadStatus read_value(std::string_view text, double& value) {
+    return read_single_value(text, &value);
+}
+
+ReadStatus read_value(std::string_view text, int& value) {
+    return read_single_value(text, &value);
+}
+
+}  // namespace platform
