@@ -58,18 +58,22 @@ bool is_blank_line(const std::string& line) {
 
 }  // namespace
 
-ReadStatus read_values(platform::FreeFormatReader& reader,
-                       std::initializer_list<ReadTarget> targets) {
+ReadStatus read_values(platform::FreeFormatReader& reader, std::span<const ReadTarget> targets) {
     std::vector<SavedNumber> saved;
     saved.reserve(targets.size());
     for (const ReadTarget& target : targets) saved.push_back(mark_unset(target));
-    ReadStatus status = reader.read(std::span<const ReadTarget>(targets.begin(), targets.size()));
+    ReadStatus status = reader.read(targets);
     bool every_number_set = true;
     for (const SavedNumber& number : saved) {
         if (!restore_if_unset(number)) every_number_set = false;
     }
     if (status == ReadStatus::OK && !every_number_set) status = ReadStatus::BAD_VALUE;
     return status;
+}
+
+ReadStatus read_values(platform::FreeFormatReader& reader,
+                       std::initializer_list<ReadTarget> targets) {
+    return read_values(reader, std::span<const ReadTarget>(targets.begin(), targets.size()));
 }
 
 ReadStatus skip_line(platform::FreeFormatReader& reader) {

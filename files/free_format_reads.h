@@ -11,10 +11,13 @@
 // a blank or a comma does.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "platform/free_format.h"
 
+platform::ReadStatus read_values(platform::FreeFormatReader& reader,
+                                 std::span<const platform::ReadTarget> targets);
 platform::ReadStatus read_values(platform::FreeFormatReader& reader,
                                  std::initializer_list<platform::ReadTarget> targets);
 
