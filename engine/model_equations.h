@@ -63,6 +63,8 @@ struct StepDiagnostics {
     double makeup = 0.0;       // m^3/day added to the epilimnion (< 0: water removed)
     double makeup_mass = 0.0;  // mol/day carried by the makeup water
     std::int32_t flow_case = FLOW_CASE_UNSET;  // FlowCase
+
+    bool operator==(const StepDiagnostics&) const = default;
 };
 
 // The diagnostics the last evaluation left; read by the output handler.

@@ -296,14 +296,9 @@ TEST_F(ModelEquationsTest, NotANumberLeavesNoStaleDerivatives) {
 TEST_F(ModelEquationsTest, ResetPutsTheDiagnosticsBackToZero) {
     set_flows(100.0, 40.0);
     evaluate();
+    ASSERT_NE(step_diagnostics(), StepDiagnostics{});
     reset_model_equations();
-    const StepDiagnostics& d = step_diagnostics();
-    EXPECT_EQ(d.in_height, 0.0);
-    EXPECT_EQ(d.inflow, 0.0);
-    EXPECT_EQ(d.outflow, 0.0);
-    EXPECT_EQ(d.makeup, 0.0);
-    EXPECT_EQ(d.makeup_mass, 0.0);
-    EXPECT_EQ(d.flow_case, FLOW_CASE_UNSET);
+    EXPECT_EQ(step_diagnostics(), StepDiagnostics{});
 }
 
 TEST_F(ModelEquationsTest, ModelStateNamesTheIntegratorArray) {
