@@ -46,6 +46,7 @@ public:
         : QDialog(parent), dialog_(dialog), generation_(dialog.generation()) {
         const DialogTemplate& form = *dialog.dialog_template();
         setWindowTitle(to_qt(form.caption));
+        setObjectName(QtDialogs::dialog_object_name(form.resource_id));
         setFont(dialog_font(false));
         setFixedSize(form.width, form.height);
         // Group boxes first, so that the controls inside them lie on top.
@@ -201,6 +202,10 @@ private:
 
 QString QtDialogs::control_object_name(int control_id) {
     return QStringLiteral("control_%1").arg(control_id);
+}
+
+QString QtDialogs::dialog_object_name(int resource_id) {
+    return QStringLiteral("dialog_%1").arg(resource_id);
 }
 
 int QtDialogs::show_modal(Dialog& dialog) {

@@ -19,7 +19,9 @@ public:
 
     int show_modal(Dialog& dialog) override;
 
-    // The object name of the widget of a control: "control_<id>".
+    // The object names of a dialog's window, "dialog_<resource id>", and of the widget
+    // of a control, "control_<id>".
+    static QString dialog_object_name(int resource_id);
     static QString control_object_name(int control_id);
 
 private:
