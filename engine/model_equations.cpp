@@ -102,6 +102,8 @@ const StepDiagnostics& step_diagnostics() { return diagnostics; }
 void reset_model_equations() { diagnostics = StepDiagnostics{}; }
 
 void compute_model_derivatives(double t, std::span<double> y, std::span<double> f) {
+    // The forcing is read in a fixed order, so that the boxes of la_func (no profile
+    // segment holds the lake depth) and hypolimnion_volume (negative volume) come in it.
     CompoundTerms c{};
     c.ce = y[C_EPI];
     c.ch = y[C_HYP];
