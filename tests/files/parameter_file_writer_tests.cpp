@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+
+#include "files/parameter_file_writer.h"
+#include "platform/field_format.h"
+#include "tests/files/files_fixture.h"
+
+namespace {
+
+using files_test::FilesTest;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The index of the line that equals `text`, or -1.
+long index_of(const std::vector<std::string>& lines, std::string_view text) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == text) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+void set_file_series(int32_t s, int32_t grid_step, std::string_view dir, std::string_view name) {
+    ForcingSeries& series = forcing_series[s];
+    series.grid_step = grid_step;
+    series.npoints = POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)];
+    series.values.assign(static_cast<std::size_t>(series.npoints), 1.0);
+    series.data_dir = platform::blank_padded(dir, DATA_DIR_LENGTH);
+    series.data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
+}
+
+class ParameterFileWriter : public FilesTest {
+protected:
+    void write_to(std::string_view name) {
+        parameter_write_path = platform::blank_padded(file(name), PARAMETER_PATH_LENGTH);
+        write_parameter_file();
+    }
+    std::vector<std::string> written_lines() { return lines_of(parameter_file_text()); }
+};
+
+TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
+    write_to("default.par");
+    EXPECT_EQ(read("default.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_TRUE(scripted().boxes().empty());
+    EXPECT_TRUE(scripted().main_window_lines().empty());
+}
+
+TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEndingInCrLf) {
+    const std::string text = parameter_file_text();
+    EXPECT_EQ(lines_of(text).size(), 28u + 4u + 2u + 18u + 4u + 2u);
+    std::size_t line_ends = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) line_ends += text.compare(i, 2, "\r\n") == 0;
+    EXPECT_EQ(line_ends, lines_of(text).size());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST_F(ParameterFileWriter, WeeklyAndDailyBlocksContinueTheKindTextAndUseTheirOwnDirectory) {
+    set_file_series(INFLOW_VOLUME, WEEKLY, "/data/inflow/", "in52.dat");
+    set_file_series(INFLOW_HEIGHT, DAILY, "C:\\HEIGHTS\\", "h365.dat");
+    const std::vector<std::string> lines = written_lines();
+    const long weekly = index_of(lines, " 2 Weekly Averaged Lake Inflow data filename");
+    ASSERT_GE(weekly, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(weekly) + 1], "/data/inflow/$$$in52.dat" + std::string(17, ' '));
+    const long daily = index_of(lines, " 3 Daily Averaged Lake Inflow Height data filename");
+    ASSERT_GE(daily, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(daily) + 1], "C:\\HEIGHTS\\$$$h365.dat" + std::string(17, ' '));
+    EXPECT_EQ(lines.size(), 58u);  // a file block also takes two lines
+}
+
+TEST_F(ParameterFileWriter, ABlankDirectoryGivesAPathLineOfOneBlankAndTheMarker) {
+    set_file_series(WIND_SPEED, WEEKLY, "", "w.dat");
+    const std::vector<std::string> lines = written_lines();
+    const long kind = index_of(lines, " 2 Weekly Averaged Wind Speeds Data Filename");
+    ASSERT_GE(kind, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(kind) + 1], " $$$w.dat" + std::string(20, ' '));
+}
+
+TEST_F(ParameterFileWriter, MethodCodesOutsideOneAndTwoHaveNoCoefficientBlock) {
+    model_parameters.diffusivity_method = 3;
+    std::vector<std::string> lines = written_lines();
+    const long code = index_of(lines, " Diffusivity parameterization (1 for Wilke-Chang, 2 for Wanninkhof)");
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(code) + 1], "    3");
+    EXPECT_EQ(lines[static_cast<std::size_t>(code) + 2],
+              " Solubility parameterization (1 for exp(-(A-B/T)), 2 for Wanninkhof)");
+    EXPECT_EQ(lines.size(), 56u);
+    model_parameters.solubility_method = 0;
+    lines = written_lines();
+    EXPECT_EQ(lines.size(), 54u);
+    EXPECT_EQ(lines[static_cast<std::size_t>(code) + 3], "    0");
+    EXPECT_EQ(lines[static_cast<std::size_t>(code) + 4], " Title for run and two lines of comments, comments not used");
+}
+
+TEST_F(ParameterFileWriter, SchmidtAndOstwaldCoefficientLines) {
+    model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
+    model_parameters.schmidt_d0 = 2073.1;
+    model_parameters.schmidt_d1 = -125.62;
+    model_parameters.schmidt_d2 = 3.6276;
+    model_parameters.schmidt_d3 = -0.043219;
+    model_parameters.solubility_method = OSTWALD_POLYNOMIAL;
+    model_parameters.ostwald_a0 = -58.0931;
+    model_parameters.ostwald_a1 = 90.5069;
+    model_parameters.ostwald_a2 = 22.294;
+    model_parameters.ostwald_b1 = 0.027766;
+    model_parameters.ostwald_b2 = -0.025888;
+    model_parameters.ostwald_b3 = 0.0050578;
+    model_parameters.salinity = 35.0;
+    const std::vector<std::string> lines = written_lines();
+    const long schmidt = index_of(lines, " Coefficients for polynomial parameterization of Schmidt number (Wanninkhof (1992))");
+    ASSERT_GE(schmidt, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(schmidt) + 1],
+              "       0.207310E+04      -0.125620E+03       0.362760E+01      -0.432190E-01");
+    const long ostwald = index_of(lines, " Coefficients for polynomial parameterization of Ostwald solubility (Wanninkhof (1992))");
+    ASSERT_GE(ostwald, 0);
+    const std::string& values = lines[static_cast<std::size_t>(ostwald) + 1];
+    EXPECT_EQ(values.size(), 124u);
+    EXPECT_EQ(values.substr(114), "    35.000");
+}
+
+struct TitleCase {
+    std::string title;
+    std::string written;
+};
+
+class TitleLine : public ParameterFileWriter, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleLine, IsOneWordOfSeventyTwoCharacters) {
+    model_parameters.run_title = platform::blank_padded(GetParam().title, TITLE_LENGTH);
+    const std::vector<std::string> lines = written_lines();
+    const long label = index_of(lines, " Title for run and two lines of comments, comments not used");
+    ASSERT_GE(label, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(label) + 1], platform::blank_padded(GetParam().written, TITLE_LENGTH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TitleLine,
+                         ::testing::Values(TitleCase{" Lake run 2", "~Lake~run~2"},
+                                           TitleCase{"", "~"},  // reads back as the blank text
+                                           TitleCase{"a~b", "a~b"},
+                                           TitleCase{std::string(72, 'x'), std::string(72, 'x')}));
+
+TEST_F(ParameterFileWriter, ATildeInTheTitleIsABlankAfterTheWrite) {
+    model_parameters.run_title = platform::blank_padded("Run~A title", TITLE_LENGTH);
+    write_to("tilde.par");
+    EXPECT_EQ(model_parameters.run_title, platform::blank_padded("Run A title", TITLE_LENGTH));
+    EXPECT_EQ(model_parameters.comment_1, platform::blank_padded(DEFAULT_COMMENT_1, TITLE_LENGTH));
+}
+
+TEST_F(ParameterFileWriter, LossRatesAreFiledToOneDecimal) {
+    forcing_series[EPILIMNION_LOSS_RATE].values[0] = 0.04;
+    forcing_series[EPILIMNION_LOSS_RATE].values[1] = 0.05;
+    const std::vector<std::string> lines = written_lines();
+    const long label = index_of(lines, " 1 Biochemical degradation rates for epilimnion 1/days");
+    ASSERT_GE(label, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(label) + 1].substr(0, 20), "       0.0       0.1");
+}
+
+TEST_F(ParameterFileWriter, AnExistingFileAndNoLeaveItAsItWas) {
+    write("old.par", "old content\r\n");
+    scripted().queue_answer(platform::ANSWER_NO);
+    write_to("old.par");
+    EXPECT_EQ(read("old.par"), "old content\r\n");
+    ASSERT_EQ(scripted().boxes().size(), 1u);
+    EXPECT_EQ(scripted().boxes()[0].text, " Parameter file already exists!\nOverwrite and continue?");
+    EXPECT_EQ(scripted().boxes()[0].caption, " FILE CREATION WARNING");
+    EXPECT_EQ(scripted().boxes()[0].style, platform::MESSAGE_YES_NO);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
+                            std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
+    write("old.par", std::string(20000, 'x'));
+    scripted().queue_answer(platform::ANSWER_YES);
+    write_to("old.par");
+    EXPECT_EQ(read("old.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_EQ(scripted().unanswered_questions(), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
+                            std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ParameterFileWriter, AMissingDirectoryGivesTheErrorLineAndNoFile) {
+    write_to("no_such_directory/new.par");
+    ASSERT_EQ(scripted().main_window_lines().size(), 1u);
+    const std::string line = scripted().main_window_lines()[0];
+    EXPECT_EQ(line.substr(0, 7), " IERR =");
+    ASSERT_EQ(line.size(), 10u);
+    EXPECT_GT(std::stoi(line.substr(7)), 0);
+    EXPECT_FALSE(std::filesystem::exists(file("no_such_directory")));
+}
+
+// A write that fails after the file was created (here: the process may not write more
+// than a few bytes, as on a full disk) reports the error and keeps the old file.
+TEST_F(ParameterFileWriter, AWriteThatFailsAfterCreationKeepsTheOldFile) {
+    write("old.par", "old content\r\n");
+    scripted().queue_answer(platform::ANSWER_YES);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;  // bytes
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    write_to("old.par");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(read("old.par"), "old content\r\n");
+    ASSERT_EQ(scripted().main_window_lines().size(), 1u);
+    EXPECT_EQ(scripted().main_window_lines()[0].substr(0, 7), " IERR =");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
+                            std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ParameterFileWriter, WritingTheSameSetUpTwiceGivesIdenticalFiles) {
+    set_file_series(LAKE_DEPTH, DAILY, "/lake/", "ld.dat");
+    write_to("first.par");
+    write_to("second.par");
+    EXPECT_EQ(read("first.par"), read("second.par"));
+    EXPECT_FALSE(read("first.par").empty());
+}
+
+}  // namespace
