@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <optional>
+
+#include "platform/field_format.h"
+#include "platform/font_options.h"
 
 namespace platform {
 
@@ -16,47 +18,8 @@ constexpr std::array<std::string_view, 6> CHART_FONTS = {
     "t'Times New Roman'h16w8", "t'Arial'h24w12",     "t'Arial'h11w5",
 };
 
-std::string_view without_trailing_blanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-// Reads the decimal digits at the front of `text` into `value`; false when none.
-bool take_size(std::string_view& text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || value <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return true;
-}
-
-struct ParsedFont {
-    int width = 8;    // px
-    int height = 16;  // px
-};
-
-// "t'Name'hNwN" with the options in any order, each at most once; nothing else.
-std::optional<ParsedFont> parse_font_options(std::string_view text) {
-    ParsedFont font;
-    bool seen_name = false, seen_height = false, seen_width = false;
-    if (text.empty()) return std::nullopt;
-    while (!text.empty()) {
-        const char option = text.front();
-        text.remove_prefix(1);
-        if (option == 't' && !seen_name && !text.empty() && text.front() == '\'') {
-            const auto close = text.find('\'', 1);
-            if (close == std::string_view::npos || close == 1) return std::nullopt;
-            text.remove_prefix(close + 1);
-            seen_name = true;
-        } else if (option == 'h' && !seen_height && take_size(text, font.height)) {
-            seen_height = true;
-        } else if (option == 'w' && !seen_width && take_size(text, font.width)) {
-            seen_width = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return font;
-}
+constexpr int DEFAULT_FONT_WIDTH = 8;   // px, when the options give no width
+constexpr int DEFAULT_FONT_HEIGHT = 16;  // px, when the options give no height
 
 std::string hex(unsigned value, int digits) {
     char buffer[17];
@@ -326,12 +289,13 @@ int RecordingSurface::font_number_for(const std::string& options) {
 
 int RecordingSurface::select_font(std::string_view options) {
     std::lock_guard lock(mutex_);
-    const std::string trimmed(without_trailing_blanks(options));
+    const std::string trimmed(trim_trailing_blanks(options));
     const auto parsed = parse_font_options(trimmed);
     int result = -1;
     if (parsed) {
         result = font_number_for(trimmed);
-        font_ = {result, parsed->width, parsed->height};
+        font_ = {result, parsed->width > 0 ? parsed->width : DEFAULT_FONT_WIDTH,
+                 parsed->height > 0 ? parsed->height : DEFAULT_FONT_HEIGHT};
     }
     record("font " + trimmed + " -> " + std::to_string(result));
     return result;
