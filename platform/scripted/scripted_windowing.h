@@ -10,6 +10,7 @@
 // main_window_wait_for_enter() returns at once while Enters are queued (queue_enter(),
 // press_enter()); otherwise it blocks until the test presses Enter, or until the Enter
 // timeout passes, which is recorded in failures() so that a test fails instead of hanging.
+// Texts, captions and lines are recorded exactly as passed, trailing blanks included.
 
 #include <chrono>
 #include <condition_variable>
