@@ -27,6 +27,10 @@ inline constexpr int ANSWER_OK = 1;
 inline constexpr int ANSWER_YES = 6;
 inline constexpr int ANSWER_NO = 7;
 
+// The unit of the message window: the titled text window in which entry and file checks
+// list their errors before a summary box.
+inline constexpr int MESSAGE_WINDOW_UNIT = 8;
+
 // Menu entry state flags: 4 is enabled with no check mark.
 inline constexpr int MENU_ENABLED = 4;
 
