@@ -1,0 +1,67 @@
+#include "platform/qt/qt_file_choosers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+QString to_qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList name_filters(const FileChooserRequest& request) {
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        filters << QtFileChoosers::name_filter(filter);
+    }
+    return filters;
+}
+
+// Opens the chooser in the directory of the initial name, with that name typed in.
+void show_initial_path(QFileDialog& dialog, const std::string& initial_path) {
+    if (initial_path.empty()) return;
+    const QFileInfo info(to_qt(initial_path));
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+}
+
+}  // namespace
+
+QString QtFileChoosers::name_filter(const FileFilter& filter) {
+    const QString description = to_qt(filter.description);
+    const QString pattern = to_qt(filter.pattern);
+    const QString shown_pattern = QStringLiteral("(") + pattern + QStringLiteral(")");
+    if (description.endsWith(shown_pattern, Qt::CaseInsensitive)) return description;
+    return description + QStringLiteral(" ") + shown_pattern;
+}
+
+ChooserAnswer QtFileChoosers::show_file_chooser(const FileChooserRequest& request) {
+    QFileDialog dialog(nullptr, to_qt(request.title));
+    dialog.setObjectName(chooser_object_name());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(request.kind == ChooserKind::SAVE ? QFileDialog::AcceptSave
+                                                           : QFileDialog::AcceptOpen);
+    const QStringList filters = name_filters(request);
+    dialog.setNameFilters(filters);
+    const int index = request.filter_index - 1;
+    if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+    show_initial_path(dialog, request.initial_path);
+
+    ChooserAnswer answer;
+    if (dialog.exec() != QDialog::Accepted) return answer;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return answer;
+    answer.result = ChooserResult::CHOSEN;
+    answer.path = chosen.front().toStdString();
+    return answer;
+}
+
+}  // namespace platform
