@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/font_options.h"
+#include "platform/qt/texts.h"
 
 namespace platform::qt {
 
@@ -68,8 +69,7 @@ int font_cell_height(const QFont& font) { return QFontMetrics(font).height(); }
 int font_average_width(const QFont& font) { return QFontMetrics(font).averageCharWidth(); }
 
 int font_text_width(const QFont& font, std::string_view text) {
-    return QFontMetrics(font).horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return QFontMetrics(font).horizontalAdvance(to_qstring(text));
 }
 
 }  // namespace platform::qt

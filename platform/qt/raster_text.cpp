@@ -6,6 +6,7 @@
 
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/raster_surface.h"
+#include "platform/qt/texts.h"
 
 namespace platform::qt {
 
@@ -16,15 +17,6 @@ constexpr std::array<std::string_view, 6> CHART_FONTS = {
     "t'Courier New'h20w10", "t'Courier New'h14w9", "t'Times New Roman'h26w13",
     "t'Times New Roman'h16w8", "t'Arial'h24w12",     "t'Arial'h11w5",
 };
-
-std::string without_trailing_blanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
-}
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -44,7 +36,7 @@ int RasterSurface::font_number_for(const std::string& options) {
 
 int RasterSurface::select_font(std::string_view options) {
     std::lock_guard lock(mutex_);
-    const std::string trimmed = without_trailing_blanks(options);
+    const std::string trimmed(without_trailing_blanks(options));
     const std::optional<QFont> font = font_for_options(trimmed);
     if (!font) return -1;
     font_ = *font;

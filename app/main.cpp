@@ -1,0 +1,7 @@
+// DOD Udoda: the Qt run-time starts the frame and its menus, then the main routine.
+#include "platform/qt/qt_runtime.h"
+#include "shell/start_up.h"
+
+int main(int argc, char** argv) {
+    platform::qt::run_program(argc, argv, {set_up_frame_and_menus, main_program});
+}

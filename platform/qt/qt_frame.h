@@ -1,0 +1,53 @@
+#pragma once
+// The frame window: the menu bar, the window area that holds the child windows, and a
+// status bar; with the commands the run-time provides itself (print the active window,
+// full screen, size to fit, cascade, tile, arrange icons, the About box).
+//
+// Menus: the first entry appended with a new menu number becomes that menu's title;
+// an entry appended to menu n + 1 or later while only n menus exist is refused. An entry
+// is enabled when its state has the MENU_ENABLED flag and it has something to do (a
+// routine, or a command other than NONE for an entry below a title); a disabled entry is
+// shown greyed. A routine is called on the GUI thread with the entry's check state.
+
+#include <QMainWindow>
+#include <QString>
+
+#include <vector>
+
+#include "platform/windowing.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace platform::qt {
+
+class FrameWindow : public QMainWindow {
+public:
+    FrameWindow();
+
+    QMdiArea& window_area() { return *area_; }
+
+    bool append_entry(int menu, int state, const QString& text, MenuRoutine routine);
+    bool append_entry(int menu, int state, const QString& text, PredefinedCommand command);
+    void set_about_text(const QString& text) { about_text_ = text; }
+    QString about_text() const { return about_text_; }
+
+    void run_command(PredefinedCommand command);
+    void print_active_window();
+    void toggle_full_screen();
+    void size_active_window_to_fit();
+    void arrange_icons();
+    void show_about();
+
+private:
+    // The action of a new entry, or nullptr when the menu number is refused.
+    QAction* add_action(int menu, int state, const QString& text, bool can_run);
+    QMdiSubWindow* active_window() const;
+
+    QMdiArea* area_;
+    std::vector<QMenu*> menus_;
+    QString about_text_;
+};
+
+}  // namespace platform::qt

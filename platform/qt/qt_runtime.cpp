@@ -1,0 +1,44 @@
+#include "platform/qt/qt_runtime.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/qt/qt_frame.h"
+
+namespace platform::qt {
+
+QtRuntime::QtRuntime() = default;
+
+QtRuntime::~QtRuntime() {
+    if (started_) install_windowing_backend(nullptr);
+}
+
+void QtRuntime::start(const StartUp& start_up) {
+    install_windowing_backend(&windowing_);
+    started_ = true;
+    const bool set_up = start_up.set_up_frame();
+    windowing_.frame().show();
+    if (!set_up) {
+        windowing_.message_box("The start-up set-up of the frame and its menus failed.\n"
+                               "The program carries on with the menus made so far.",
+                               "DOD Udoda", MESSAGE_EXCLAMATION);
+    }
+    std::thread(start_up.main_routine).detach();
+}
+
+void run_program(int argc, char** argv, const StartUp& start_up) {
+    QApplication application(argc, argv);
+    QtRuntime runtime;
+    runtime.start(start_up);
+    end_process(application.exec());
+}
+
+void end_process(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,67 @@
+#include "shell/menu_table.h"
+
+namespace {
+
+using platform::PredefinedCommand;
+
+constexpr MenuEntry title(int menu, std::string_view text) {
+    return {menu, text, MenuEntryKind::TITLE, nullptr, PredefinedCommand::NONE};
+}
+
+constexpr MenuEntry program(int menu, std::string_view text, MenuCommand routine) {
+    return {menu, text, MenuEntryKind::PROGRAM, routine, PredefinedCommand::NONE};
+}
+
+constexpr MenuEntry platform_command(int menu, std::string_view text, PredefinedCommand command) {
+    return {menu, text, MenuEntryKind::PLATFORM, nullptr, command};
+}
+
+}  // namespace
+
+// Program commands still nullptr are wired with their menu routines.
+const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
+    title(1, "&File"),
+    program(1, "&Read VOC Parameter File", nullptr),
+    program(1, "&Write VOC Parameter File", nullptr),
+    program(1, "&Save DOD Udoda results", nullptr),
+    platform_command(1, "&Print...", PredefinedCommand::PRINT),
+    program(1, "E&xit", nullptr),
+    title(2, "&Setup"),
+    program(2, "&Time Series Setup", nullptr),
+    program(2, "&VOC Parameters", nullptr),
+    program(2, "Me&teorological Parameters", nullptr),
+    program(2, "&Hydrographical Parameters", nullptr),
+    program(2, "&Runtime Parameters", nullptr),
+    program(2, "Restore &Default Parameters", nullptr),
+    title(3, "&Run"),
+    program(3, "&Start Model", nullptr),
+    program(3, "&Pause Model", nullptr),
+    program(3, "&Continue After Pause", nullptr),
+    program(3, "S&top Model", nullptr),
+    title(4, "&Window"),
+    platform_command(4, "&Full Screen", PredefinedCommand::FULL_SCREEN),
+    platform_command(4, "&Size to Fit", PredefinedCommand::SIZE_TO_FIT),
+    platform_command(4, "&Cascade", PredefinedCommand::CASCADE),
+    platform_command(4, "&Tile", PredefinedCommand::TILE),
+    platform_command(4, "&Arrange Icons", PredefinedCommand::ARRANGE_ICONS),
+    title(5, "&Help"),
+    platform_command(5, "&About DOD Udoda", PredefinedCommand::ABOUT),
+}};
+
+bool append_menu_entry(const MenuEntry& entry) {
+    platform::WindowingBackend& windowing = platform::windowing();
+    switch (entry.kind) {
+    case MenuEntryKind::TITLE:
+        return windowing.append_menu_entry(entry.menu, platform::MENU_ENABLED, entry.text,
+                                           PredefinedCommand::NONE);
+    case MenuEntryKind::PLATFORM:
+        return windowing.append_menu_entry(entry.menu, platform::MENU_ENABLED, entry.text,
+                                           entry.command);
+    case MenuEntryKind::PROGRAM:
+        break;
+    }
+    platform::MenuRoutine routine;
+    if (entry.routine != nullptr) routine = entry.routine;
+    return windowing.append_menu_entry(entry.menu, platform::MENU_ENABLED, entry.text,
+                                       std::move(routine));
+}
