@@ -29,11 +29,25 @@ button 1 "OK" 10 50 80 26 default
 button 2 "Cancel" 110 50 80 26
 )";
 
+// Each control shows one fault: a clipped text, two overlapping buttons, an edit under
+// a group box's title, a check box outside the dialog, too many lines for a text.
+constexpr std::string_view CROWDED = R"(dialog 903 "Crowded" 300 200
+static 30 "A text far too long for its narrow place" 10 10 60 20
+button 31 "One" 10 40 80 26
+button 32 "Two" 60 50 80 26
+groupbox - "Group" 10 90 200 60
+edit 33 "" 20 92 100 22
+checkbox 34 "Outside" 250 170 100 20
+static 35 "one\ntwo\nthree" 220 10 70 20
+button 2 "Cancel" 220 120 70 26
+)";
+
 }  // namespace
 
 std::string_view test_template_text(int resource_id) {
     if (resource_id == FIXTURE_DIALOG) return FIXTURE;
     if (resource_id == CHILD_DIALOG) return CHILD;
+    if (resource_id == CROWDED_DIALOG) return CROWDED;
     return resources::dialog_template_text(resource_id);
 }
 
