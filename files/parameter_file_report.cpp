@@ -1,5 +1,6 @@
 #include "files/parameter_file_report.h"
 
+#include "engine/run_control.h"
 #include "files/parameter_file_reader.h"
 #include "platform/windowing.h"
 
@@ -7,16 +8,13 @@ namespace {
 
 constexpr std::string_view ERROR_WINDOW_TITLE = "PARAMETER FILE INPUT ERRORS";
 constexpr std::string_view INPUT_ERROR_CAPTION = " PARAMETER INPUT ERROR";
-// PENDING: the shared message-window unit and run-control flag, once they exist.
-constexpr int MESSAGE_WINDOW_UNIT = 8;
-struct { bool message_window_open = false; } run_control;
 
 }  // namespace
 
 void report_error_line(ParameterFileScratch& scratch, std::string_view line) {
     platform::WindowingBackend& windowing = platform::windowing();
-    if (scratch.error_lines == 0) windowing.open_text_window(MESSAGE_WINDOW_UNIT, ERROR_WINDOW_TITLE);
-    windowing.write_text_window(MESSAGE_WINDOW_UNIT, line);
+    if (scratch.error_lines == 0) windowing.open_text_window(platform::MESSAGE_WINDOW_UNIT, ERROR_WINDOW_TITLE);
+    windowing.write_text_window(platform::MESSAGE_WINDOW_UNIT, line);
     ++scratch.error_lines;
 }
 
