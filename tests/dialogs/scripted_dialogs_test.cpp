@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted/scripted_dialogs.h"
+#include "platform/scripted/scripted_windowing.h"
 #include "tests/dialogs/fixture_templates.h"
 
 namespace dialog_tests {
@@ -77,6 +78,32 @@ TEST_F(ScriptedBackend, ReportsFaultsOfTheScript) {
         dialog_.show_modal();  // never hangs: a dialog left open is ended with Cancel
         EXPECT_THAT(dialogs_.errors(), ElementsAre(HasSubstr(c.fault))) << c.what;
     }
+}
+
+// A routine's boxes are answered by the scripted windowing backend, in the order the
+// showings raise them.
+TEST_F(ScriptedBackend, BoxesRaisedByRoutinesTakeTheWindowingBackendsAnswers) {
+    platform::ScriptedWindowing windowing;
+    platform::install_windowing_backend(&windowing);
+    dialog_.attach(FIRST_RADIO, [](Dialog&, int, platform::DialogEvent) {
+        platform::windowing().message_box("Use the other method?", "Question", platform::MESSAGE_YES_NO);
+    });
+    dialog_.attach(platform::DIALOG_OK, [](Dialog& dialog, int, platform::DialogEvent) {
+        const int answer = platform::windowing().message_box("Close?", "Question", platform::MESSAGE_YES_NO);
+        if (answer == platform::ANSWER_YES) dialog.close();
+    });
+    windowing.queue_answer(platform::ANSWER_NO);   // the radio button's question
+    windowing.queue_answer(platform::ANSWER_NO);   // the first OK stays open
+    windowing.queue_answer(platform::ANSWER_YES);  // the second OK closes
+    dialogs_.expect(FIXTURE_DIALOG).press(FIRST_RADIO).press(platform::DIALOG_OK).press(platform::DIALOG_OK);
+    dialog_.show_modal();
+    EXPECT_THAT(dialogs_.errors(), testing::IsEmpty());
+    const std::vector<platform::RecordedBox> boxes = windowing.boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "Use the other method?");
+    EXPECT_EQ(boxes[2].answer, platform::ANSWER_YES);
+    EXPECT_TRUE(dialogs_.shown()[0].closed.checked.at(FIRST_RADIO));
+    platform::install_windowing_backend(nullptr);
 }
 
 TEST_F(ScriptedBackend, ADialogLeftOpenIsEndedWithCancel) {
