@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/raster_fonts.h"
+#include "platform/qt/sub_window_size.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/qt/texts.h"
 
@@ -97,8 +98,7 @@ void MainWindow::show_cells(int columns, int rows) {
     if (shown.width() < surface_.pixel_width()) {
         area.rheight() += scroll_area_->horizontalScrollBar()->sizeHint().height();
     }
-    const QSize decoration = sub_window_->size() - scroll_area_->size();
-    sub_window_->resize(area + decoration);
+    resize_for_content(*sub_window_, area);
     sub_window_->move(0, 0);
 }
 

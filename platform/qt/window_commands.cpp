@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_frame.h"
+#include "platform/qt/sub_window_size.h"
 
 namespace platform::qt {
 
@@ -81,8 +82,7 @@ void FrameWindow::size_active_window_to_fit() {
     if (window == nullptr || window->widget() == nullptr || window->isMinimized()) return;
     if (window->isMaximized()) window->showNormal();
     const QSize decoration = window->size() - window->widget()->size();
-    const QSize wanted = full_content_size(window->widget()) + decoration;
-    window->resize(wanted.boundedTo(area_->viewport()->size()));
+    resize_for_content(*window, full_content_size(window->widget()).boundedTo(area_->viewport()->size() - decoration));
 }
 
 void FrameWindow::arrange_icons() {

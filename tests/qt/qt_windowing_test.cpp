@@ -1,0 +1,345 @@
+#include "platform/qt/qt_windowing.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/surface_widget.h"
+#include "platform/qt/text_windows.h"
+#include "tests/qt/gui_test_helpers.h"
+
+namespace {
+
+using gui_test::BoxAnswerer;
+using gui_test::process_events_until;
+using platform::qt::QtWindowing;
+
+class QtWindowingTest : public ::testing::Test {
+protected:
+    QtWindowingTest() { windowing.frame().show(); }
+    QtWindowing windowing;
+};
+
+// --- Message boxes ---
+
+struct BoxCase {
+    const char* name;
+    int style;
+    QMessageBox::StandardButton press;
+    int answer;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+class MessageBoxStyles : public QtWindowingTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MessageBoxStyles, ShowsTheStyleAndReturnsTheAnswer) {
+    const BoxCase& c = GetParam();
+    BoxAnswerer answerer(c.press);
+    const int answer =
+        windowing.message_box("Model output will not be saved to data file\nContinue run?   ",
+                              "Results File   ", c.style);
+    ASSERT_TRUE(answerer.answered());
+    const gui_test::SeenBox& box = *answerer.seen();
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(box.text, "Model output will not be saved to data file\nContinue run?");
+    EXPECT_EQ(box.caption, "Results File");
+    EXPECT_EQ(box.icon, c.icon);
+    EXPECT_EQ(box.buttons, c.buttons);
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(box.owner, &windowing.frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MessageBoxStyles,
+    ::testing::Values(
+        BoxCase{"ok", platform::MESSAGE_OK, QMessageBox::Ok, platform::ANSWER_OK,
+                QMessageBox::NoIcon, QMessageBox::Ok},
+        BoxCase{"exclamation", platform::MESSAGE_EXCLAMATION, QMessageBox::Ok, platform::ANSWER_OK,
+                QMessageBox::Warning, QMessageBox::Ok},
+        BoxCase{"yes", platform::MESSAGE_YES_NO, QMessageBox::Yes, platform::ANSWER_YES,
+                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No},
+        BoxCase{"no", platform::MESSAGE_YES_NO, QMessageBox::No, platform::ANSWER_NO,
+                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No},
+        BoxCase{"escape_is_no", platform::MESSAGE_YES_NO, QMessageBox::Cancel, platform::ANSWER_NO,
+                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtWindowingTest, TextIsShownAsPlainText) {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    windowing.message_box(" Model already running\nPress <Run\\Stop> to terminate", "Run Error", 0x30);
+    ASSERT_TRUE(answerer.answered());
+    EXPECT_EQ(answerer.seen()->text, " Model already running\nPress <Run\\Stop> to terminate");
+}
+
+TEST_F(QtWindowingTest, BoxFromAWorkerIsShownOnTheGuiThreadWhileTheWorkerWaits) {
+    BoxAnswerer answerer(QMessageBox::Yes);
+    std::atomic<int> answer{0};
+    std::thread worker([&] { answer = windowing.message_box("Continue run?", "Question", 0x34); });
+    ASSERT_TRUE(process_events_until([&] { return answer.load() != 0; }));
+    worker.join();
+    EXPECT_EQ(answer.load(), platform::ANSWER_YES);
+    ASSERT_TRUE(answerer.answered());
+    EXPECT_TRUE(answerer.seen()->on_gui_thread);
+    EXPECT_EQ(answerer.seen()->text, "Continue run?");
+}
+
+// --- Menus ---
+
+TEST_F(QtWindowingTest, MenusTakeTitlesEntriesAndRoutines) {
+    std::vector<bool> calls;
+    EXPECT_TRUE(windowing.append_menu_entry(1, platform::MENU_ENABLED, "&File", platform::PredefinedCommand::NONE));
+    EXPECT_TRUE(windowing.append_menu_entry(1, platform::MENU_ENABLED, "&Read",
+                                            [&calls](bool checked) { calls.push_back(checked); }));
+    EXPECT_TRUE(windowing.append_menu_entry(1, platform::MENU_ENABLED, "&Later", platform::MenuRoutine{}));
+    EXPECT_FALSE(windowing.append_menu_entry(3, platform::MENU_ENABLED, "&Gap", platform::PredefinedCommand::NONE));
+    EXPECT_FALSE(windowing.append_menu_entry(0, platform::MENU_ENABLED, "&None", platform::PredefinedCommand::NONE));
+
+    const QList<QAction*> titles = windowing.frame().menuBar()->actions();
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles[0]->text(), "&File");
+    const QList<QAction*> entries = titles[0]->menu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[0]->isEnabled());
+    EXPECT_FALSE(entries[1]->isEnabled()) << "an entry with nothing to do is greyed";
+    entries[0]->trigger();
+    EXPECT_EQ(calls, std::vector<bool>{false});
+}
+
+TEST_F(QtWindowingTest, AboutEntryShowsTheAboutText) {
+    windowing.append_menu_entry(1, platform::MENU_ENABLED, "&Help", platform::PredefinedCommand::NONE);
+    windowing.append_menu_entry(1, platform::MENU_ENABLED, "&About", platform::PredefinedCommand::ABOUT);
+    windowing.set_about_text("DOD Udoda\nVersion 1.0");
+    BoxAnswerer answerer(QMessageBox::Ok);
+    windowing.frame().menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+    ASSERT_TRUE(answerer.answered());
+    EXPECT_EQ(answerer.seen()->text, "DOD Udoda\nVersion 1.0");
+    EXPECT_EQ(answerer.seen()->caption, "About DOD Udoda");
+}
+
+// --- Main window ---
+
+TEST_F(QtWindowingTest, MainWindowConfigurationDefaultsAndRefusals) {
+    platform::WindowConfig config;
+    ASSERT_TRUE(windowing.read_window_config(config));
+    EXPECT_EQ(config.pixel_width, 640);
+    EXPECT_EQ(config.pixel_height, 480);
+    EXPECT_EQ(config.text_columns, 80);
+    EXPECT_EQ(config.text_rows, 30);
+    EXPECT_EQ(config.colours, 16);
+
+    platform::WindowConfig defaults;
+    defaults.title = std::string("Time Series of VOC Concentration") + std::string(48, ' ');
+    ASSERT_TRUE(windowing.write_window_config(defaults));
+    EXPECT_EQ(windowing.main_window().sub_window()->windowTitle(), "Time Series of VOC Concentration");
+
+    platform::WindowConfig refused = defaults;
+    refused.pixel_width = 0;
+    refused.title = "Other";
+    EXPECT_FALSE(windowing.write_window_config(refused));
+    refused = defaults;
+    refused.colours = 256;
+    EXPECT_FALSE(windowing.write_window_config(refused));
+    ASSERT_TRUE(windowing.read_window_config(config));
+    EXPECT_EQ(config.pixel_width, 640);
+    EXPECT_EQ(config.title, "Time Series of VOC Concentration");
+
+    platform::WindowConfig larger = defaults;
+    larger.text_columns = 100;
+    ASSERT_TRUE(windowing.write_window_config(larger));
+    EXPECT_EQ(windowing.main_window_surface().pixel_width(), 800);
+    EXPECT_EQ(windowing.main_window_surface().pixel_height(), 480);
+}
+
+TEST_F(QtWindowingTest, MainWindowShowsEightyByTwentyEightCellsAndScrollsForTheRest) {
+    windowing.set_main_window_size(80, 28);
+    auto* scroll = qobject_cast<QScrollArea*>(windowing.main_window().sub_window()->widget());
+    ASSERT_NE(scroll, nullptr);
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(scroll->viewport()->size(), QSize(640, 448));
+    EXPECT_EQ(windowing.main_window().sub_window()->pos(), QPoint(0, 0));
+    EXPECT_EQ(windowing.main_window().view()->size(), QSize(640, 480));
+}
+
+TEST_F(QtWindowingTest, LinesFillRowsWrapAndScroll) {
+    platform::qt::MainWindow& main = windowing.main_window();
+    windowing.main_window_write_line(" Run title");
+    windowing.main_window_write_line(std::string(85, 'x'));
+    std::vector<std::string> rows = main.rows();
+    EXPECT_EQ(rows[0], " Run title");
+    EXPECT_EQ(rows[1], std::string(80, 'x'));
+    EXPECT_EQ(rows[2], "xxxxx");
+    EXPECT_NE(main.surface().pixel_index(8 + 3, 8), -1);
+
+    int lit = 0;  // glyph pixels of "Run title" in the first row
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 640; ++x) lit += main.surface().pixel_index(x, y) == 15;
+    EXPECT_GT(lit, 20);
+
+    for (int i = 0; i < 30; ++i) windowing.main_window_write_line("line " + std::to_string(i));
+    rows = main.rows();
+    EXPECT_EQ(rows.front(), "line 0");
+    EXPECT_EQ(rows.back(), "line 29");
+
+    windowing.main_window_clear();
+    rows = main.rows();
+    EXPECT_EQ(rows.front(), "");
+    EXPECT_EQ(main.surface().pixel_index(10, 470), 0);
+    windowing.main_window_write_line("again");
+    EXPECT_EQ(main.rows().front(), "again");
+}
+
+void send_key(QWidget* widget, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+}
+
+TEST_F(QtWindowingTest, EnterInTheMainWindowReleasesTheWaitingThread) {
+    QWidget* view = windowing.main_window().view();
+    send_key(view, Qt::Key_Return);  // typed ahead: no one waits, so it is dropped
+    std::atomic<bool> released{false};
+    std::thread waiter([&] {
+        windowing.main_window_wait_for_enter();
+        released = true;
+    });
+    ASSERT_TRUE(process_events_until([&] { return windowing.main_window().enter_gate().waiting() == 1; }));
+    send_key(view, Qt::Key_A, "a");
+    send_key(view, Qt::Key_B, "b");
+    gui_test::process_events_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(released.load()) << "only Enter ends the wait";
+    send_key(view, Qt::Key_Enter);
+    ASSERT_TRUE(process_events_until([&] { return released.load(); }));
+    waiter.join();
+    EXPECT_EQ(windowing.main_window().rows().front(), "") << "the typed line is discarded";
+}
+
+TEST_F(QtWindowingTest, EnterWaitOnTheGuiThreadKeepsTheWindowAlive) {
+    QWidget* view = windowing.main_window().view();
+    QTimer::singleShot(20, view, [view] { send_key(view, Qt::Key_Return); });
+    windowing.main_window_wait_for_enter();  // returns once the key has come in
+    SUCCEED();
+}
+
+TEST_F(QtWindowingTest, DrawingFromAWorkerRepaintsOnlyTheChangedArea) {
+    platform::GraphicsSurface& surface = windowing.main_window_surface();
+    gui_test::process_events_for(std::chrono::milliseconds(30));
+    std::thread worker([&surface] {
+        surface.set_colour(14);
+        surface.move_to(100, 100);
+        surface.line_to(200, 150);
+    });
+    worker.join();
+    QImage shown(640, 480, QImage::Format_RGB32);
+    ASSERT_TRUE(process_events_until([&] {
+        windowing.main_window().view()->render(&shown);
+        return shown.pixel(100, 100) == platform::qt::RasterSurface::palette_colour(14);
+    }));
+}
+
+// --- Text windows ---
+
+TEST_F(QtWindowingTest, TitledTextWindowIsWrittenAndClosed) {
+    ASSERT_TRUE(windowing.open_text_window(12, "TIME SERIES INPUT ERRORS     "));
+    windowing.write_text_window(12, " Error in Month 3");
+    windowing.write_text_window(12, " Error in Month 7");
+    windowing.write_text_window(13, "not open: nothing");
+    QMdiSubWindow* window = windowing.text_windows().window_of(12);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "TIME SERIES INPUT ERRORS");
+    EXPECT_EQ(windowing.text_windows().text_of(12)->toPlainText(), " Error in Month 3\n Error in Month 7");
+    EXPECT_EQ(windowing.frame().window_area().subWindowList().size(), 2);
+
+    windowing.close_text_window(12);
+    windowing.close_text_window(12);  // not open: nothing
+    windowing.close_text_window(99);
+    EXPECT_EQ(windowing.text_windows().window_of(12), nullptr);
+    EXPECT_EQ(windowing.frame().window_area().subWindowList().size(), 1);
+}
+
+TEST_F(QtWindowingTest, ReopeningAUnitStartsAFreshWindow) {
+    windowing.open_text_window(5, "First");
+    windowing.write_text_window(5, "old line");
+    windowing.open_text_window(5, "Second");
+    EXPECT_EQ(windowing.text_windows().window_of(5)->windowTitle(), "Second");
+    EXPECT_EQ(windowing.text_windows().text_of(5)->toPlainText(), "");
+    EXPECT_EQ(windowing.frame().window_area().subWindowList().size(), 2);
+}
+
+TEST_F(QtWindowingTest, TextWindowCallsFromAWorkerAreCarriedOutOnTheGuiThread) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        windowing.open_text_window(7, "PARAMETER FILE INPUT ERRORS");
+        windowing.write_text_window(7, " line from the worker");
+        done = true;
+    });
+    ASSERT_TRUE(process_events_until([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(windowing.text_windows().text_of(7)->toPlainText(), " line from the worker");
+}
+
+// --- Window commands ---
+
+TEST_F(QtWindowingTest, SizeToFitShowsTheWholeMainWindow) {
+    windowing.frame().resize(900, 800);
+    windowing.set_main_window_size(80, 28);
+    windowing.frame().window_area().setActiveSubWindow(windowing.main_window().sub_window());
+    windowing.frame().run_command(platform::PredefinedCommand::SIZE_TO_FIT);
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+    auto* scroll = qobject_cast<QScrollArea*>(windowing.main_window().sub_window()->widget());
+    EXPECT_EQ(scroll->viewport()->size(), QSize(640, 480));
+}
+
+TEST_F(QtWindowingTest, CascadeTileAndArrangeIconsPlaceTheChildWindows) {
+    windowing.frame().resize(900, 800);
+    windowing.open_text_window(1, "One");
+    windowing.open_text_window(2, "Two");
+    platform::qt::FrameWindow& frame = windowing.frame();
+    frame.run_command(platform::PredefinedCommand::TILE);
+    const QRect main = windowing.main_window().sub_window()->geometry();
+    const QRect one = windowing.text_windows().window_of(1)->geometry();
+    EXPECT_FALSE(main.intersects(one)) << "tiled windows do not overlap";
+
+    frame.run_command(platform::PredefinedCommand::CASCADE);
+    EXPECT_NE(windowing.text_windows().window_of(1)->pos(), windowing.text_windows().window_of(2)->pos());
+
+    QMdiSubWindow* two = windowing.text_windows().window_of(2);
+    two->showMinimized();
+    frame.run_command(platform::PredefinedCommand::ARRANGE_ICONS);
+    EXPECT_EQ(two->geometry().bottom() + 1, frame.window_area().viewport()->height());
+    EXPECT_EQ(two->x(), 0);
+}
+
+TEST_F(QtWindowingTest, PrintOpensThePrintDialogForTheActiveWindow) {
+    windowing.frame().window_area().setActiveSubWindow(windowing.main_window().sub_window());
+    windowing.write_window_config([] {
+        platform::WindowConfig config;
+        config.title = "Time Series of VOC Concentration";
+        return config;
+    }());
+    gui_test::DialogCanceller<QPrintDialog> canceller;
+    windowing.frame().run_command(platform::PredefinedCommand::PRINT);
+    ASSERT_TRUE(canceller.title().has_value());
+    EXPECT_EQ(*canceller.title(), "Print Time Series of VOC Concentration");
+}
+
+TEST_F(QtWindowingTest, FullScreenTogglesTheFrame) {
+    windowing.frame().run_command(platform::PredefinedCommand::FULL_SCREEN);
+    EXPECT_TRUE(windowing.frame().isFullScreen());
+    windowing.frame().run_command(platform::PredefinedCommand::FULL_SCREEN);
+    EXPECT_FALSE(windowing.frame().isFullScreen());
+}
+
+}  // namespace
