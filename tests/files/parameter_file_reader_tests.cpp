@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include "engine/day_table.h"
+#include "engine/run_control.h"
+#include "files/parameter_file_reader.h"
+#include "files/parameter_file_writer.h"
+#include "files/series_data_file.h"
+#include "platform/field_format.h"
+#include "tests/files/parameter_file_reader_fixture.h"
+
+namespace {
+
+using files_test::FAILURE_BOX;
+using files_test::ParameterFileReaderTest;
+using files_test::SetUpSnapshot;
+using files_test::SUCCESS_BOX;
+using files_test::series_data_text;
+
+std::string padded_title(std::string_view text) { return platform::blank_padded(text, TITLE_LENGTH); }
+std::string loader_message(std::string_view text) { return platform::blank_padded(text, 72); }
+
+// A set-up unlike the built-in one in every part the file holds.
+void change_whole_set_up(const std::string& directory) {
+    ForcingSeries& wind = forcing_series[WIND_SPEED];
+    wind.grid_step = WEEKLY;
+    wind.npoints = 52;
+    wind.values.assign(52, 3.0);
+    wind.data_dir = platform::blank_padded(directory, DATA_DIR_LENGTH);
+    wind.data_name = platform::blank_padded("wind52.dat", DATA_NAME_LENGTH);
+    forcing_series[EPILIMNION_LOSS_RATE].values.assign(12, 0.5);
+    forcing_series[WATER_TEMPERATURE].values[6] = 31.25;
+    lake_profile.npoints = 3;
+    lake_profile.points = {{30.0, 9.5e6}, {12.5, 4.25e6}, {0.0, 1.0e6}};
+    ModelParameters& p = model_parameters;
+    p.total_time_years = 5.0;
+    p.output_step_days = 0.5;
+    p.tolerance = 1e-6;
+    p.molecular_weight = 92.14;
+    p.initial_concentration = 1.5;
+    p.relative_humidity = 0.55;
+    p.diffusivity_method = SCHMIDT_POLYNOMIAL;
+    p.schmidt_d0 = 2073.1;
+    p.schmidt_d1 = -125.62;
+    p.schmidt_d2 = 3.6276;
+    p.schmidt_d3 = -0.043219;
+    p.solubility_method = OSTWALD_POLYNOMIAL;
+    p.ostwald_a0 = -10.0;
+    p.salinity = 35.0;
+    p.run_title = padded_title(" Lake run 2");
+    p.comment_1 = padded_title("first comment");
+    p.comment_2 = padded_title("second");
+}
+
+class ParameterFileReader : public ParameterFileReaderTest {};
+
+TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWritten) {
+    write("wind52.dat", series_data_text(52, 3.0));
+    const std::string written = file_with([&] { change_whole_set_up(directory_text()); });
+    read_text(written);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    EXPECT_EQ(scripted().boxes()[0].caption, "Operation Status Report");
+    EXPECT_FALSE(scripted().text_window(platform::MESSAGE_WINDOW_UNIT).has_value());
+    EXPECT_FALSE(run_control.message_window_open);
+    EXPECT_EQ(parameter_file_text(), written);
+
+    const ForcingSeries& wind = forcing_series[WIND_SPEED];
+    EXPECT_EQ(wind.grid_step, WEEKLY);
+    EXPECT_EQ(wind.values, std::vector<double>(52, 3.0));
+    EXPECT_TRUE(wind.from_file);
+    EXPECT_EQ(wind.file_status, platform::blank_padded("File Loaded", FILE_STATUS_LENGTH));
+    EXPECT_EQ(wind.file_message, platform::blank_padded("Data OK", FILE_MESSAGE_LENGTH));
+    const ForcingSeries& temperature = forcing_series[WATER_TEMPERATURE];
+    EXPECT_EQ(temperature.values[6], 31.25);
+    EXPECT_EQ(temperature.values[0], 14.6);  // the filed decimal, not the 32-bit default
+    EXPECT_EQ(temperature.file_status, platform::blank_padded("Unknown", FILE_STATUS_LENGTH));
+    EXPECT_EQ(temperature.file_message, platform::blank_padded("Not Loaded", FILE_MESSAGE_LENGTH));
+    EXPECT_EQ(forcing_series[EPILIMNION_LOSS_RATE].values, std::vector<double>(12, 0.5));
+    ASSERT_EQ(lake_profile.npoints, 3);
+    EXPECT_EQ(lake_profile.points[1].level, 12.5);
+    EXPECT_EQ(lake_profile.points[1].area, 4.25e6);
+    EXPECT_EQ(lake_profile.max_lake_depth, 28.0);
+    const ModelParameters& p = model_parameters;
+    EXPECT_EQ(p.total_time_years, 5.0);
+    EXPECT_EQ(p.output_step_days, 0.5);
+    EXPECT_EQ(p.tolerance, 1e-6);
+    EXPECT_EQ(p.molecular_weight, 92.14);
+    EXPECT_EQ(p.relative_humidity, 55.0 * single(0.01f));
+    EXPECT_EQ(p.diffusivity_method, SCHMIDT_POLYNOMIAL);
+    EXPECT_EQ(p.schmidt_d3, -0.043219);
+    EXPECT_EQ(p.solubility_method, OSTWALD_POLYNOMIAL);
+    EXPECT_EQ(p.salinity, 35.0);
+    EXPECT_EQ(p.run_title, padded_title(" Lake run 2"));
+    EXPECT_EQ(p.comment_1, padded_title("first comment"));
+    // The day tables and volumes are rebuilt from the committed set-up.
+    EXPECT_DOUBLE_EQ(daily_forcing.daily_values(WIND_SPEED)[100], 3.0);
+    EXPECT_EQ(daily_forcing.daily_values(WATER_TEMPERATURE)[0],
+              16.8 + (1 * static_cast<double>(12.0f / 365.0f) + 0.5) * (14.6 - 16.8));
+    EXPECT_GT(daily_forcing.daily_hypolimnion_volume[200], 0.0);
+}
+
+TEST_F(ParameterFileReader, TheBuiltInFileCommitsTheBuiltInSetUpButForItsDecimals) {
+    read_text(files_test::fixture_text("default_setup.par"));
+    ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    EXPECT_EQ(parameter_file_text(), files_test::fixture_text("default_setup.par"));
+    EXPECT_EQ(model_parameters.relative_humidity, 70.0 * single(0.01f));
+    EXPECT_EQ(forcing_series[ATM_PRESSURE].values[0], 0.9883);
+}
+
+TEST_F(ParameterFileReader, AMissingFileShowsItsBoxAndChangesNothing) {
+    const SetUpSnapshot before = SetUpSnapshot::take();
+    parameter_read_path = platform::blank_padded(file("missing.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    ASSERT_EQ(box_texts(), std::vector<std::string>{" Parameter file does not exist!\nRe-enter filename"});
+    EXPECT_EQ(scripted().boxes()[0].caption, " ERROR OPENING FILE ");
+    EXPECT_EQ(scripted().boxes()[0].style, platform::MESSAGE_OK);
+    EXPECT_FALSE(run_control.message_window_open);
+    files_test::expect_same_set_up(before, SetUpSnapshot::take());
+}
+
+// A refused file: the lines of its message window, its boxes, and the set-up unchanged.
+struct RefusedCase {
+    std::string name;
+    std::function<std::string(ParameterFileReaderTest&)> file;
+    std::vector<std::string> lines;
+    std::vector<std::string> boxes;
+};
+
+class RefusedFile : public ParameterFileReaderTest, public ::testing::WithParamInterface<RefusedCase> {
+public:
+    std::string make_file() { return GetParam().file(*this); }
+    using ParameterFileReaderTest::edited;
+    using ParameterFileReaderTest::file_with;
+    using ParameterFileReaderTest::first_lines;
+};
+
+TEST_P(RefusedFile, ReportsAndLeavesTheSetUpUnchanged) {
+    const std::string text = make_file();
+    const SetUpSnapshot before = SetUpSnapshot::take();
+    read_text(text);
+    EXPECT_EQ(error_lines(), GetParam().lines);
+    EXPECT_EQ(box_texts(), GetParam().boxes);
+    for (const platform::RecordedBox& box : scripted().boxes()) {
+        EXPECT_EQ(box.style, platform::MESSAGE_EXCLAMATION) << box.text;
+    }
+    EXPECT_TRUE(run_control.message_window_open);
+    files_test::expect_same_set_up(before, SetUpSnapshot::take(), false);
+}
+
+using Lines = std::vector<std::string>;
+using Edit = std::vector<std::string>&;
+const std::string LAKE_DEPTH_LINE = " Error in LakeDepth Series:  ";
+const std::string TERMINATED = " Processing of the parameter file terminated";
+const std::string PROFILE_BOX = "Error in Lake Area versus Depth profile\nLake Depths must decrease to zero and \n"
+                                "Lake Areas must stay constant or decrease with depth";
+const std::string DIFFUSIVITY_BOX = "Calculated diffusivity <= 0.\nCheck coefficients\nParameter file not read";
+const std::string DIFFUSIVITY_INDEX_BOX = " Diffusivity parameterization index invalid\nParameter file not read";
+const std::string SOLUBILITY_BOX = "Calculated solubility <= 0\nCheck coefficients\nParameter file not read";
+
+RefusedCase refused(std::string name, std::function<std::string(ParameterFileReaderTest&)> file, Lines lines,
+                    Lines boxes) {
+    return {std::move(name), std::move(file), std::move(lines), std::move(boxes)};
+}
+
+RefusedCase final_check(std::string name, std::function<void()> change, Lines lines,
+                        Lines boxes = {FAILURE_BOX}) {
+    return refused(std::move(name), [change](ParameterFileReaderTest& t) {
+        return static_cast<RefusedFile&>(t).file_with(change);
+    }, std::move(lines), std::move(boxes));
+}
+
+RefusedCase edited_file(std::string name, std::function<void(Edit)> edit, Lines lines, Lines boxes) {
+    return refused(std::move(name), [edit](ParameterFileReaderTest& t) {
+        return static_cast<RefusedFile&>(t).edited(edit);
+    }, std::move(lines), std::move(boxes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFile,
+    ::testing::Values(
+        refused("EarlyEndBeforeTheTail",
+                [](ParameterFileReaderTest& t) { return static_cast<RefusedFile&>(t).first_lines(40); }, {},
+                {FAILURE_BOX}),
+        edited_file("BadKindCode", [](Edit l) { l[6] = " 4 Monthly averaged Lake Inflow"; }, {}, {FAILURE_BOX}),
+        edited_file("KindCodeNotAnInteger", [](Edit l) { l[6] = " Monthly"; }, {}, {FAILURE_BOX}),
+        edited_file("SlashInAValueList", [](Edit l) { l[7] = "  0.0 0.0 / 0.0"; }, {}, {FAILURE_BOX}),
+        edited_file("LakeDepthNegative", [](Edit l) { l[5].replace(0, 8, "   -1.00"); },
+                    {LAKE_DEPTH_LINE, "", TERMINATED}, {}),
+        final_check("LakeDepthFileMissing",
+                    [] {
+                        forcing_series[LAKE_DEPTH].grid_step = WEEKLY;
+                        forcing_series[LAKE_DEPTH].data_dir = platform::blank_padded("/", DATA_DIR_LENGTH);
+                        forcing_series[LAKE_DEPTH].data_name = platform::blank_padded("no_such.dat", DATA_NAME_LENGTH);
+                    },
+                    {LAKE_DEPTH_LINE + loader_message("Data file not found!"), "", TERMINATED}, {}),
+        final_check("TwoFailingSeries",
+                    [] {
+                        forcing_series[WATER_TEMPERATURE].values[3] = -20.0;
+                        forcing_series[WIND_SPEED].values[3] = 200.0;
+                    },
+                    {" Error in Surface Temperature Series:  ", " Error in Wind Speed Series:  "}),
+        final_check("MixedLayerBelowTheLake", [] { forcing_series[MIXED_LAYER_DEPTH].values[5] = 28.5; },
+                    {" Error in Mixed-Layer Depth Series:  "}),
+        final_check("InflowHeightNegative", [] { forcing_series[INFLOW_HEIGHT].values[0] = -1.0; },
+                    {" Error in Inflow Height Series:  "}),
+        edited_file("ProfileDepthsEqual",
+                    [](Edit l) {
+                        l[22] = "   3";
+                        l[24] = "     28.00         5000000.00";
+                        l[25] = "     28.00         4000000.00";
+                        l.insert(l.begin() + 26, "      0.00         3000000.00");
+                    },
+                    {}, {PROFILE_BOX, FAILURE_BOX}),
+        edited_file("ProfileLastDepthNotZero", [](Edit l) { l[25] = "      0.0001         9100000.00"; }, {},
+                    {PROFILE_BOX, FAILURE_BOX}),
+        edited_file("ProfileAreaGrowingDownwards", [](Edit l) { l[25] = "      0.00         9100001.00"; }, {},
+                    {PROFILE_BOX, FAILURE_BOX}),
+        edited_file("ProfileOfNoRow",
+                    [](Edit l) {
+                        l[22] = "   0";
+                        l.erase(l.begin() + 24, l.begin() + 26);
+                    },
+                    {}, {PROFILE_BOX, FAILURE_BOX}),
+        edited_file("ProfileCountAbsurd", [](Edit l) { l[22] = "2000000000"; },
+                    {" Error in surface area profile.  Number of points in profile must be <= 100000"},
+                    {FAILURE_BOX}),
+        // The coefficient label stays, its value line is gone: the solubility is still tested.
+        edited_file("DiffusivityCode3",
+                    [](Edit l) {
+                        l[41] = "    3";
+                        l.erase(l.begin() + 43);
+                    },
+                    {}, {DIFFUSIVITY_INDEX_BOX, FAILURE_BOX}),
+        // exp(A - B/T) overflows: H = 0 fails the solubility test, which is still made.
+        edited_file("DiffusivityCode3AndZeroSolubility",
+                    [](Edit l) {
+                        l[41] = "    3";
+                        l.erase(l.begin() + 43);
+                        l[46] = "       0.100000E+04       0.766600E+04";
+                    },
+                    {}, {DIFFUSIVITY_INDEX_BOX, SOLUBILITY_BOX, FAILURE_BOX}),
+        final_check("ZeroSolubility", [] { model_parameters.solubility_a = 1000.0; }, {},
+                    {SOLUBILITY_BOX, FAILURE_BOX}),
+        final_check("SolubilityCode0", [] { model_parameters.solubility_method = 0; }, {},
+                    {" Solubility parameterization index invalid\nParameter file not read", FAILURE_BOX}),
+        // One diffusivity box; the solubility, which would fail, is not tested.
+        final_check("SchmidtNegativeAt30Degrees",
+                    [] {
+                        model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
+                        model_parameters.schmidt_d0 = 30.0;  // Sc = 30 - T
+                        model_parameters.schmidt_d1 = -1.0;
+                        model_parameters.solubility_a = 1000.0;
+                    },
+                    {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
+        final_check("ProfileShallowerThanTheLake",
+                    [] { lake_profile.points = {{27.9, 9.1e6}, {0.0, 9.1e6}}; },
+                    {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
+        final_check("RuntimeZero", [] { model_parameters.total_time_years = 0.0; },
+                    {" Error in TOTAL RUNTIME.  Runtime must be >0"}),
+        final_check("TimestepZero", [] { model_parameters.output_step_days = 0.0; },
+                    {" Error in OUTPUT TIMESTEP.  Timestep must be >0",
+                     "TOTAL TIME/TIME STEP exceeds 10,000 data points.  Modify TOTAL TIME and TIME STEP accordingly"}),
+        final_check("TooManyOutputPoints",
+                    [] {
+                        model_parameters.total_time_years = 10.0;
+                        model_parameters.output_step_days = 0.36;
+                    },
+                    {"TOTAL TIME/TIME STEP exceeds 10,000 data points.  Modify TOTAL TIME and TIME STEP accordingly"}),
+        final_check("MolecularWeightZero", [] { model_parameters.molecular_weight = 0.0; },
+                    {" Error in MOLECULAR WEIGHT.  Weight must be >0"}),
+        final_check("InitialConcentrationNegative", [] { model_parameters.initial_concentration = -0.001; },
+                    {" Error in INITIAL VOC CONC.  Concentration must be >0"}),
+        final_check("ToleranceZero", [] { model_parameters.tolerance = 0.0; },
+                    {" Error in TOLERANCE.  TOLERANCE must be >0"}),
+        final_check("HumidityAbove100", [] { model_parameters.relative_humidity = 1.005; },
+                    {" Error in RELATIVE HUMIDITY.  R.H. must be  <=100 and >=0"}),
+        final_check("TailLossRateFileMissing",
+                    [] {
+                        forcing_series[EPILIMNION_LOSS_RATE].grid_step = DAILY;
+                        forcing_series[EPILIMNION_LOSS_RATE].data_dir = platform::blank_padded("/", DATA_DIR_LENGTH);
+                        forcing_series[EPILIMNION_LOSS_RATE].data_name = platform::blank_padded("x.dat", DATA_NAME_LENGTH);
+                    },
+                    {" Error in Epilimnion Loss Rate Series:  " + loader_message("Data file not found!")})),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST_F(ParameterFileReader, TheSchmidtBoxIsShownOnceAndTheMethodsAreRestored) {
+    const std::string text = file_with([] {
+        model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
+        model_parameters.schmidt_d0 = 30.0;
+        model_parameters.schmidt_d1 = -1.0;
+    });
+    read_text(text);
+    ASSERT_EQ(box_texts(), (std::vector<std::string>{DIFFUSIVITY_BOX, FAILURE_BOX}));
+    EXPECT_EQ(scripted().boxes()[0].caption, " PARAMETER INPUT ERROR");
+    EXPECT_EQ(model_parameters.diffusivity_method, MOLAR_VOLUME_FORM);
+    EXPECT_EQ(model_parameters.schmidt_d0, 0.0);
+}
+
+struct PassingCase {
+    std::string name;
+    std::function<void()> change;
+};
+
+class PassingFile : public ParameterFileReaderTest, public ::testing::WithParamInterface<PassingCase> {};
+
+TEST_P(PassingFile, Commits) {
+    read_text(file_with(GetParam().change));
+    EXPECT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    EXPECT_TRUE(error_lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PassingFile,
+    ::testing::Values(
+        PassingCase{"ExactlyTenThousandPoints",
+                    [] {
+                        model_parameters.total_time_years = 10.0;
+                        model_parameters.output_step_days = 0.365;
+                    }},
+        PassingCase{"InitialConcentrationZero", [] { model_parameters.initial_concentration = 0.0; }},
+        PassingCase{"HumidityZero", [] { model_parameters.relative_humidity = 0.0; }},
+        PassingCase{"HumidityHundred", [] { model_parameters.relative_humidity = 1.0; }},
+        PassingCase{"ProfileAsDeepAsTheLake", [] { lake_profile.points = {{28.0, 9.1e6}, {0.0, 9.1e6}}; }},
+        PassingCase{"ProfileEqualAreas",
+                    [] { lake_profile.points = {{30.0, 5e6}, {5.0, 5e6}, {0.0, 3e6}}; lake_profile.npoints = 3; }},
+        PassingCase{"MinusFiftyDegreesAirIsInRange", [] { forcing_series[AIR_TEMPERATURE].values[0] = -50.0; }}),
+    [](const ::testing::TestParamInfo<PassingCase>& info) { return info.param.name; });
+
+TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredJustBelowOne) {
+    read_text(file_with([] { model_parameters.relative_humidity = 1.0; }));
+    EXPECT_EQ(model_parameters.relative_humidity, 100.0 * single(0.01f));
+}
+
+TEST_F(ParameterFileReader, ADailyMixedLayerFileIsTestedAgainstTheFileLakeDepths) {
+    write("ld.dat", series_data_text(365, 15.0));
+    write("mld.dat", series_data_text(365, 16.0));
+    const auto set_daily = [this](int32_t s, const char* name) {
+        forcing_series[s].grid_step = DAILY;
+        forcing_series[s].data_dir = platform::blank_padded(directory_text(), DATA_DIR_LENGTH);
+        forcing_series[s].data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
+    };
+    const std::string text = file_with([&] { set_daily(LAKE_DEPTH, "ld.dat"); set_daily(MIXED_LAYER_DEPTH, "mld.dat"); });
+    read_text(text);
+    EXPECT_EQ(error_lines(), std::vector<std::string>{" Error in Mixed-Layer Depth Series:  " +
+                                                      loader_message("Inconsistent numerical value in data file")});
+    EXPECT_EQ(lake_depth_check_table[0], 15.0);
+}
+
+}  // namespace
