@@ -1,0 +1,300 @@
+#include "engine/model_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/day_table.h"
+#include "engine/exchange.h"
+#include "engine/lake_geometry.h"
+#include "engine/model_data.h"
+#include "engine/results_file.h"
+#include "engine/run_control.h"
+#include "platform/field_format.h"
+#include "platform/numbers.h"
+#include "platform/windowing.h"
+
+ModelState model_state;
+ResultsChart results_chart;
+
+namespace {
+
+// How often a paused run looks at `paused` again.
+constexpr std::chrono::milliseconds PAUSE_POLL_INTERVAL{5};
+// Characters of each of the worker's message buffers.
+constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
+
+ResultsPlotter results_plotter = nullptr;
+
+// The driver's workspace: 5 rows by 7 columns.
+IntegratorWorkspace driver_workspace(static_cast<int>(MODEL_STATE_SIZE));
+
+// The output point before the current one, as plotted after any rescale.
+struct PreviousPoint {
+    double time = 0.0;                           // days
+    std::array<double, CURVE_COUNT> values{};    // plotted units, curve order
+};
+PreviousPoint previous_point;
+
+// The worker builds its boxes here, never in the GUI thread's MessageBuffers, so that a
+// refusal shown by the GUI thread at the same moment cannot garble them.
+struct WorkerMessageBuffers {
+    std::string caption;
+    std::string text;
+};
+WorkerMessageBuffers worker_messages;
+
+int show_worker_box(std::string_view text, std::string_view caption, int style) {
+    worker_messages.text.assign(text.substr(0, MESSAGE_BUFFER_LENGTH));
+    worker_messages.caption.assign(caption.substr(0, MESSAGE_BUFFER_LENGTH));
+    return platform::windowing().message_box(worker_messages.text, worker_messages.caption,
+                                             style);
+}
+
+// ug/L per mol/m^3.
+double concentration_conversion() { return model_parameters.molecular_weight * 1000.0; }
+
+// ---- Run set-up --------------------------------------------------------------------
+
+void write_run_title() {
+    platform::windowing().main_window_clear();
+    platform::windowing().main_window_write_line(
+        " " + platform::format_text(model_parameters.run_title, TITLE_LENGTH));
+}
+
+// N: the run's output steps, x_end / output_step_days with the fraction dropped; kept
+// within what declared_ranges can count.
+int32_t output_count(double x_end) {
+    constexpr double LARGEST = std::numeric_limits<int32_t>::max() - 10;
+    const double n = std::trunc(x_end / model_parameters.output_step_days);
+    if (!(n >= 0.0)) return 0;
+    return static_cast<int32_t>(std::min(n, LARGEST));
+}
+
+void fill_time_axis() {
+    for (int32_t i = 1; i <= PLOT_POINT_SLOTS; ++i) {
+        const double years = model_parameters.output_step_days * (i - 1) / 365.0;
+        for (int32_t k = 1; k <= CURVE_COUNT; ++k) results_chart.plot_time(i, k) = years;
+    }
+}
+
+void set_initial_state() {
+    const double c0 = model_parameters.initial_concentration / concentration_conversion();
+    model_state.v_epi() = epilimnion_volume(0.0);
+    model_state.v_hyp() = hypolimnion_volume(0.0);
+    model_state.c_epi() = c0;
+    model_state.c_hyp() = c0;
+    // The lake's amount of compound at time 0 (mol).
+    model_state.voc_budget() = c0 * (model_state.v_epi() + model_state.v_hyp());
+}
+
+void start_chart() {
+    results_chart.stored_points = 0;
+    results_chart.chart_drawn = false;
+    results_chart.first_plot = true;
+    previous_point = PreviousPoint{};
+}
+
+// False when the user chose not to run without a results file.
+bool prepare_results_output() {
+    if (results_file.results_file_open) {
+        write_results_header();
+        return true;
+    }
+    return show_worker_box("Model output will not be saved to data file\nContinue run?",
+                           "Data Output Status", platform::MESSAGE_YES_NO) ==
+           platform::ANSWER_YES;
+}
+
+int integrate_run(double x_end) {
+    double x = 0.0;
+    int ifail = 0;
+    rkm_integrate(x, x_end, static_cast<int>(MODEL_STATE_SIZE), model_state.values,
+                  model_parameters.tolerance, MIXED, compute_model_derivatives,
+                  handle_output_point, driver_workspace, ifail);
+    return ifail;
+}
+
+void close_completed_results_file() {
+    if (!results_file.results_file_open) return;
+    close_results_file();
+    show_worker_box(platform::trim_trailing_blanks(results_file.results_path),
+                    "Closed Output File", platform::MESSAGE_EXCLAMATION);
+}
+
+// ---- Output points -----------------------------------------------------------------
+
+// The plotted values of the three curves at t, in curve order.
+std::array<double, CURVE_COUNT> plotted_values(double t, std::span<const double> y) {
+    const double conv = concentration_conversion();
+    const double scale = results_chart.y_scale;
+    const double eq = equilibrium_concentration(t) * (conv * scale);
+    const double hyp = scale * (conv * y[C_HYP]);
+    const double epi = scale * (conv * y[C_EPI]);
+    return {hyp, epi, eq};
+}
+
+void set_segment(double t, const std::array<double, CURVE_COUNT>& current, bool has_slot) {
+    ResultsChart& chart = results_chart;
+    chart.segment_x = {previous_point.time, t};
+    for (int32_t k = 1; k <= CURVE_COUNT; ++k) {
+        const double value = current[static_cast<std::size_t>(k - 1)];
+        chart.segment_value(k, 1) = previous_point.values[static_cast<std::size_t>(k - 1)];
+        chart.segment_value(k, 2) = value;
+        if (has_slot) chart.plot_value(chart.stored_points, k) = value;
+    }
+}
+
+// Multiplies everything plotted by 0.1 (single).
+void scale_down_plotted_values() {
+    ResultsChart& chart = results_chart;
+    const double factor = single(0.1f);
+    chart.y_scale *= factor;
+    chart.y_max *= factor;
+    for (double& value : chart.segment_y) value *= factor;
+    for (int32_t k = 1; k <= CURVE_COUNT; ++k) {
+        for (int32_t i = 1; i <= chart.stored_points; ++i) chart.plot_value(i, k) *= factor;
+    }
+}
+
+// A curve above the axis top raises it to 1.5 times the largest value; a top of 10 or
+// more takes one factor 0.1. Either way the next drawing redraws the whole chart.
+void rescale_if_outgrown(const std::array<double, CURVE_COUNT>& current) {
+    ResultsChart& chart = results_chart;
+    const auto [hyp, epi, eq] = current;
+    if (!(chart.y_max < eq || chart.y_max < hyp || chart.y_max < epi)) return;
+    const double largest = std::max({eq, epi, hyp});
+    if (largest > 0.0) chart.y_max = 1.5 * largest;
+    if (chart.y_max >= 10.0) scale_down_plotted_values();
+    chart.chart_drawn = false;
+}
+
+void plot_segment() {
+    if (results_plotter != nullptr) {
+        results_plotter(results_chart.segment_x, results_chart.segment_y, 2);
+    }
+}
+
+// has_slot false: the point has no place in plot_points, so a full redraw from the
+// stored points leaves it out, and its segment is drawn on top of that redraw.
+void draw_segment(bool has_slot) {
+    const bool full_redraw = !results_chart.chart_drawn;
+    plot_segment();
+    if (full_redraw && !has_slot) plot_segment();
+    --results_chart.declared_ranges;
+}
+
+void remember_previous_point(double t) {
+    previous_point.time = t;
+    for (int32_t k = 1; k <= CURVE_COUNT; ++k) {
+        previous_point.values[static_cast<std::size_t>(k - 1)] =
+            results_chart.segment_value(k, 2);
+    }
+}
+
+void wait_while_paused() {
+    while (run_control.paused) std::this_thread::sleep_for(PAUSE_POLL_INTERVAL);
+}
+
+void end_stopped_run() {
+    show_worker_box("Run stopped by user", "Model Status", platform::MESSAGE_OK);
+    run_control.setup_dialog_open = false;
+    if (!results_file.results_file_open) return;
+    close_results_file();
+    show_worker_box("Closed data output file", " FILE I/O STATUS UPDATE ",
+                    platform::MESSAGE_EXCLAMATION);
+}
+
+}  // namespace
+
+void install_results_plotter(ResultsPlotter plotter) { results_plotter = plotter; }
+
+void run_model_thread() { run_model(); }
+
+void set_first_concentration_scale() {
+    const DayTable& input = daily_forcing.daily_values(VOC_INPUT);            // kg/day
+    const DayTable& epilimnion = daily_forcing.daily_epilimnion_volume;       // m^3
+    const double a = *std::max_element(input.begin(), input.end());
+    const double b = *std::min_element(epilimnion.begin(), epilimnion.end());
+    const double mw = model_parameters.molecular_weight;
+    double e = a * 333.0 / (b * mw);  // mol/m^3
+    const double cs0 = equilibrium_concentration(0.0);
+    // An infinite estimate (no epilimnion on some day) falls back on the equilibrium.
+    if (e < cs0 || e == 0.0 || std::isinf(e)) e = single(1.3f) * cs0;
+    double top = mw * 1000.0 * e;  // ug/L
+    if (top < model_parameters.initial_concentration) {
+        top = single(1.3f) * model_parameters.initial_concentration;
+    }
+    if (top > 0.0 && std::isfinite(top)) {
+        const int n = static_cast<int>(std::trunc(std::log10(top)));
+        results_chart.y_scale = n <= 0 ? std::pow(10.0, -n) : std::pow(single(0.1f), n);
+    } else {
+        results_chart.y_scale = 1.0;
+        top = 1.0;
+    }
+    results_chart.y_max = top * results_chart.y_scale;
+}
+
+void run_model() {
+    write_run_title();
+    const double x_end = model_parameters.total_time_years * 365.0;
+    results_chart.declared_ranges = output_count(x_end) + 10;
+    fill_time_axis();
+    set_first_concentration_scale();
+    set_initial_state();
+    start_chart();
+    run_control.paused = false;
+    if (!prepare_results_output()) run_control.running = false;
+    if (run_control.running) {
+        if (integrate_run(x_end) == RKM_STOPPED_BY_OUTPUT) return;
+        show_worker_box("Run completed", "Model Status", platform::MESSAGE_OK);
+        run_control.running = false;
+    } else {
+        show_worker_box("Run stopped by user", "Model Status", platform::MESSAGE_OK);
+    }
+    run_control.setup_dialog_open = false;
+    close_completed_results_file();
+}
+
+OutputAction handle_output_point(double& t, std::span<const double> y) {
+    ResultsChart& chart = results_chart;
+    const bool has_slot = chart.stored_points < PLOT_POINT_SLOTS;
+    if (has_slot) ++chart.stored_points;
+    const std::array<double, CURVE_COUNT> current = plotted_values(t, y);
+    set_segment(t, current, has_slot);
+    rescale_if_outgrown(current);
+    if (t > 0.0) draw_segment(has_slot);
+    if (results_file.results_file_open) write_results_line(t, y);
+    remember_previous_point(t);
+    t += model_parameters.output_step_days;
+    wait_while_paused();
+    if (run_control.running) return OutputAction::CONTINUE;
+    end_stopped_run();
+    return OutputAction::STOP;
+}
+
+void reset_model_run() {
+    model_state = ModelState{};
+    ResultsChart& chart = results_chart;
+    chart.plot_points.fill(0.0);
+    chart.stored_points = 0;
+    chart.declared_ranges = 0;
+    chart.y_scale = 0.0;
+    chart.y_max = 0.0;
+    chart.chart_drawn = false;
+    chart.first_plot = false;
+    chart.segment_x.fill(0.0);
+    chart.segment_y.fill(0.0);
+    previous_point = PreviousPoint{};
+    worker_messages = WorkerMessageBuffers{};
+}
+
+void reset_run_records() {
+    reset_model_run();
+    reset_results_file();
+    reset_run_control();
+}

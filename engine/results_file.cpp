@@ -1,0 +1,114 @@
+#include "engine/results_file.h"
+
+#include "engine/exchange.h"
+#include "engine/forcing_evaluation.h"
+#include "engine/lake_geometry.h"
+#include "engine/model_data.h"
+#include "engine/model_equations.h"
+#include "platform/field_format.h"
+#include "platform/text_files.h"
+#include "platform/windowing.h"
+
+ResultsFile results_file;
+
+const std::string_view RESULTS_HEADER =
+    "   Time    C(Epil)(ug/L) C(Hypol)(ug/L)  VolEpi(m^3)   VolHyp(m^3)"
+    "  U(m/s)  Tw    kL(m/d)  MLD    dMLD/dt    Input      Cs            Cair    "
+    "  Evap(mm/day)  Case   InHeight      outheight     inflow        outflow  "
+    "     iexchange     makeup        makeup_mass     LakeArea";
+
+namespace {
+
+// The open results file; written only by the run.
+platform::TextFileWriter writer;
+
+// A concentration c (mol/m^3) in ug/L: c x molecular weight x 1000.
+double in_micrograms_per_litre(double c) {
+    return c * model_parameters.molecular_weight * 1000.0;
+}
+
+// Replaces an existing file after Yes to the overwrite question. False after No.
+bool may_replace_existing(std::string_view name) {
+    if (!platform::file_exists(name)) return true;
+    const int answer = platform::windowing().message_box(
+        " That file already exists!\nOverwrite and continue?", " ERROR OPENING FILE ",
+        platform::MESSAGE_YES_NO);
+    if (answer != platform::ANSWER_YES) return false;
+    platform::delete_file(name);
+    return true;
+}
+
+}  // namespace
+
+void open_results_file() {
+    const std::string_view name = results_file.results_path;
+    if (!may_replace_existing(name)) return;
+    writer.close();  // an earlier choice not yet written stays empty
+    results_file.results_file_open = false;
+    const int status = writer.create_new(name);
+    if (status != 0) {
+        platform::windowing().main_window_write_line(" IERR =" +
+                                                     platform::format_integer(status, 3));
+        return;
+    }
+    results_file.results_file_open = true;
+}
+
+void write_results_header() { writer.write_record(RESULTS_HEADER); }
+
+ResultsLineFields results_line_fields(double t, std::span<const double> y) {
+    using platform::format_exponent;
+    using platform::format_fixed;
+    const StepDiagnostics& d = step_diagnostics();
+    return {
+        format_fixed(t, 8, 2),                                          // Time (days)
+        format_exponent(in_micrograms_per_litre(y[C_EPI]), 14, 4),      // C(Epil) (ug/L)
+        format_exponent(in_micrograms_per_litre(y[C_HYP]), 14, 4),      // C(Hypol) (ug/L)
+        format_exponent(y[V_EPI], 14, 4),                               // VolEpi (m^3)
+        format_exponent(y[V_HYP], 14, 4),                               // VolHyp (m^3)
+        format_fixed(series_value_at(WIND_SPEED, t), 8, 2),             // U (m/s)
+        format_fixed(series_value_at(WATER_TEMPERATURE, t), 8, 2),      // Tw (degrees C)
+        format_fixed(transfer_velocity(t), 9, 4),                       // kL (m/day)
+        format_fixed(mixed_layer_depth(t), 6, 1),                       // MLD (m)
+        format_exponent(mixed_layer_depth_rate(t), 11, 3),              // dMLD/dt (m/day)
+        format_exponent(voc_input_rate(t), 11, 3),                      // Input (mol/day)
+        format_exponent(in_micrograms_per_litre(equilibrium_concentration(t)), 11, 3),  // Cs
+        format_exponent(series_value_at(ATM_VOC_CONC, t), 12, 3),       // Cair (ppbv)
+        format_exponent(evaporation_rate(t), 14, 4),                    // Evap (mm/day)
+        platform::format_integer(d.flow_case, 5),                       // Case
+        format_exponent(d.in_height, 14, 4),                            // InHeight (m)
+        format_exponent(d.out_height, 14, 4),                           // outheight (m)
+        format_exponent(d.inflow, 14, 4),                               // inflow (m^3/day)
+        format_exponent(d.outflow, 14, 4),                              // outflow (m^3/day)
+        format_exponent(d.iexchange, 14, 4),                            // iexchange (m^3/day)
+        format_exponent(d.makeup, 14, 4),                               // makeup (m^3/day)
+        format_exponent(d.makeup_mass, 14, 4),                          // makeup_mass (mol/day)
+        format_exponent(la_func(t), 14, 4),                             // LakeArea (m^2)
+    };
+}
+
+std::size_t write_line_fields(std::span<const std::string> fields,
+                              FunctionRef<int(std::string_view)> write_text,
+                              FunctionRef<int()> end_line) {
+    std::size_t written = 0;
+    while (written < fields.size() && write_text(fields[written]) == 0) ++written;
+    end_line();
+    return written;
+}
+
+void write_results_line(double t, std::span<const double> y) {
+    const ResultsLineFields fields = results_line_fields(t, y);
+    write_line_fields(
+        fields, [](std::string_view field) { return writer.write_text(field); },
+        [] { return writer.write_record(""); });
+}
+
+void close_results_file() {
+    writer.close();
+    results_file.results_file_open = false;
+}
+
+void reset_results_file() {
+    writer.close();
+    results_file = ResultsFile{};
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The results file of a run: one text line per output point, fixed-width fields, CR LF
+// line ends. The user names the file before a run ("&Save DOD Udoda results", which calls
+// open_results_file); the run writes the header when it starts and a line at every output
+// point, and closes the file when it ends or is stopped.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/integrator_function_ref.h"
+
+inline constexpr std::size_t RESULTS_PATH_LENGTH = 255;  // characters of results_path
+
+struct ResultsFile {
+    // The file chosen in the save dialog, blank-padded to RESULTS_PATH_LENGTH; kept
+    // between runs. The file's name is the text without its trailing blanks.
+    std::string results_path = std::string(RESULTS_PATH_LENGTH, ' ');
+    // The results file exists and is open for writing; false at program start.
+    bool results_file_open = false;
+};
+
+// The one instance. Written on the GUI thread between runs, by the run during one.
+extern ResultsFile results_file;
+
+// The header line: 273 characters, the 23 column names.
+extern const std::string_view RESULTS_HEADER;
+// Characters of a results line without its line end.
+inline constexpr std::size_t RESULTS_LINE_LENGTH = 271;
+
+// Opens the file named by results_path for the next run. An existing file is replaced
+// only after Yes to the overwrite question; a failed creation writes " IERR =" and the
+// status code (I3) in the main window and leaves results_file_open false. A file still
+// open from an earlier choice is closed (and stays empty) before the new one is created.
+void open_results_file();
+
+// Writes the header line; called by the run when it starts with the file open.
+void write_results_header();
+
+// Writes the line of output time t (days) with the state y (ModelComponent order) that
+// the integrator handed over for t. The forcing and exchange columns are evaluated at t;
+// the flow columns are the diagnostics of the last evaluation of the model equations.
+// A write error ends the line at once; no message is shown.
+void write_results_line(double t, std::span<const double> y);
+
+// Closes the file and clears results_file_open.
+void close_results_file();
+
+inline constexpr std::size_t RESULTS_COLUMN_COUNT = 23;
+using ResultsLineFields = std::array<std::string, RESULTS_COLUMN_COUNT>;
+
+// The 23 fields of the line of t, each formatted to its width, in column order.
+ResultsLineFields results_line_fields(double t, std::span<const double> y);
+
+// Writes `fields` one after the other through `write_text` (0 on success), stopping at
+// the first field that fails, then ends the line through `end_line`. Returns the number
+// of fields written.
+std::size_t write_line_fields(std::span<const std::string> fields,
+                              FunctionRef<int(std::string_view)> write_text,
+                              FunctionRef<int()> end_line);
+
+// Closes any open file and puts the record back to its program-start value. For tests.
+void reset_results_file();
