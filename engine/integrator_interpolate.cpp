@@ -94,8 +94,12 @@ void rkm_interpolate(double x_out, double x, const StepHistory& history, int n,
                                        : LocalStep{at_last, at_previous, at_x, -d2, -d1 / d2};
             const double s = in_last_step ? (x_out - x1) / d1 : -(x_out - x1) / d2;
             for (int i = 0; i < n; ++i) y_out[i] = interpolate_component(step, i, s);
+            // Tested here only: at one of the three points a zero difference would count
+            // as positive and flag x_out as outside when integrating backwards.
+            if (direction_sign(x - x_out) != direction_sign(x_out - x2)) {
+                code = RKM_INTERPOLATE_OUTSIDE;
+            }
         }
-        if (direction_sign(x - x_out) != direction_sign(x_out - x2)) code = RKM_INTERPOLATE_OUTSIDE;
     }
     ifail = report_integrator_error(ifail, code, " rkmipl ");
 }

@@ -83,6 +83,10 @@ TEST_F(InterpolateTest, CopiesTheValuesHeldAtTheThreePoints) {
     EXPECT_EQ(out, (std::array<double, 2>{20.0, p2(0.5)}));
     EXPECT_EQ(points.interpolate(0.2, out), 0);
     EXPECT_EQ(out, (std::array<double, 2>{p1(0.2), 40.0}));
+
+    // The same points integrating backwards are inside too.
+    ThreePoints backwards(1.3, 0.5, 0.2);
+    for (const double x_out : {1.3, 0.5, 0.2}) EXPECT_EQ(backwards.interpolate(x_out, out), 0);
 }
 
 TEST_F(InterpolateTest, RefusesStepsItCannotUse) {
