@@ -1,5 +1,8 @@
 #include "shell/menu_table.h"
 
+#include "shell/file_commands.h"
+#include "shell/run_commands.h"
+
 namespace {
 
 using platform::PredefinedCommand;
@@ -21,11 +24,11 @@ constexpr MenuEntry platform_command(int menu, std::string_view text, Predefined
 // Program commands still nullptr are wired with their menu routines.
 const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     title(1, "&File"),
-    program(1, "&Read VOC Parameter File", nullptr),
-    program(1, "&Write VOC Parameter File", nullptr),
-    program(1, "&Save DOD Udoda results", nullptr),
+    program(1, "&Read VOC Parameter File", on_read_parameter_file_menu),
+    program(1, "&Write VOC Parameter File", on_write_parameter_file_menu),
+    program(1, "&Save DOD Udoda results", on_save_results_menu),
     platform_command(1, "&Print...", PredefinedCommand::PRINT),
-    program(1, "E&xit", nullptr),
+    program(1, "E&xit", on_exit_menu),
     title(2, "&Setup"),
     program(2, "&Time Series Setup", nullptr),
     program(2, "&VOC Parameters", nullptr),
@@ -34,10 +37,10 @@ const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     program(2, "&Runtime Parameters", nullptr),
     program(2, "Restore &Default Parameters", nullptr),
     title(3, "&Run"),
-    program(3, "&Start Model", nullptr),
-    program(3, "&Pause Model", nullptr),
-    program(3, "&Continue After Pause", nullptr),
-    program(3, "S&top Model", nullptr),
+    program(3, "&Start Model", on_start_model_menu),
+    program(3, "&Pause Model", on_pause_model_menu),
+    program(3, "&Continue After Pause", on_continue_model_menu),
+    program(3, "S&top Model", on_stop_model_menu),
     title(4, "&Window"),
     platform_command(4, "&Full Screen", PredefinedCommand::FULL_SCREEN),
     platform_command(4, "&Size to Fit", PredefinedCommand::SIZE_TO_FIT),
