@@ -4,6 +4,7 @@
 
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
+#include "engine/run_control.h"
 #include "files/files_reset.h"
 
 namespace files_test {
@@ -80,6 +81,7 @@ void expect_same_set_up(const SetUpSnapshot& expected, const SetUpSnapshot& actu
 
 void FilesTest::SetUp() {
     reset_engine_data_set();
+    reset_run_control();
     reset_files_data();
     fill_day_numbers();
     load_default_series_and_profile();
@@ -89,6 +91,7 @@ void FilesTest::SetUp() {
 
 void FilesTest::TearDown() {
     reset_engine_data_set();
+    reset_run_control();
     reset_files_data();
 }
 

@@ -92,7 +92,7 @@ protected:
 TEST_F(ParameterFileFuzz, TheBuiltInFile) { fuzz(files_test::fixture_text("default_setup.par")); }
 
 TEST_F(ParameterFileFuzz, AFileWithDataFilesAndOtherMethods) {
-    write("ld.dat", files_test::series_data_text(365, 25.0));
+    write("ld.dat", files_test::series_data_text(365, 28.0));
     write("w.dat", files_test::series_data_text(52, [](int k) { return 1.0 + 0.01 * k; }));
     fuzz(file_with([this] {
         const auto from_file = [this](int32_t s, int32_t grid, const char* name) {
