@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -28,6 +29,18 @@ int configured_side(int pixels, int cells, int cell, int default_cells) {
 
 bool acceptable(int value, int largest) { return value == -1 || (value > 0 && value <= largest); }
 
+class CloseRefusal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(QMdiArea& area)
@@ -40,8 +53,8 @@ MainWindow::MainWindow(QMdiArea& area)
     scroll_area_->setFocusProxy(view_);
     sub_window_ = new QMdiSubWindow;
     sub_window_->setWidget(scroll_area_);
-    // The main window stays open for the life of the program: it has no close box.
-    sub_window_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    // The main window stays open for the life of the program: closing it is refused.
+    sub_window_->installEventFilter(new CloseRefusal(sub_window_));
     area.addSubWindow(sub_window_);
     sub_window_->show();
     show_cells(DEFAULT_COLUMNS, SHOWN_ROWS);

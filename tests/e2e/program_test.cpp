@@ -26,6 +26,7 @@
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/qt/text_windows.h"
+#include "shell/menu_table.h"
 #include "shell/start_up.h"
 #include "tests/qt/gui_test_helpers.h"
 
@@ -112,12 +113,18 @@ TEST_F(ProgramTest, FiveMenusWithTheirEntriesInOrder) {
     }
     EXPECT_EQ(count, 26);
 
-    // The run-time's own commands work; the program's commands wait for their routines.
-    QList<QAction*> file = titles[0]->menu()->actions();
-    EXPECT_TRUE(file[3]->isEnabled()) << "&Print...";
-    EXPECT_FALSE(file[0]->isEnabled()) << "&Read VOC Parameter File";
-    for (QAction* action : titles[3]->menu()->actions()) EXPECT_TRUE(action->isEnabled());
-    EXPECT_TRUE(titles[4]->menu()->actions()[0]->isEnabled());
+    // The run-time's own commands work; a program command works once its row in the
+    // menu table has its routine, and is greyed until then.
+    int row = 0;
+    for (int menu = 0; menu < 5; ++menu) {
+        ++row;  // the title
+        for (const QAction* action : titles[menu]->menu()->actions()) {
+            const MenuEntry& entry = MENU_ENTRIES[static_cast<std::size_t>(row++)];
+            ASSERT_EQ(action->text().toStdString(), entry.text);
+            EXPECT_EQ(action->isEnabled(), entry.kind != MenuEntryKind::PROGRAM || entry.routine != nullptr)
+                << entry.text;
+        }
+    }
 }
 
 TEST_F(ProgramTest, AboutBoxShowsTheFiveLines) {
@@ -160,13 +167,10 @@ TEST_F(ProgramTest, MessageBoxIsAnsweredFromTheTest) {
 
 TEST_F(ProgramTest, BoxFromAWorkerIsAnsweredOnTheGuiThread) {
     BoxAnswerer answerer(QMessageBox::Ok);
-    std::atomic<int> answer{0};
-    std::thread worker([&answer] {
-        answer = platform::windowing().message_box("Run completed", "Model Run", platform::MESSAGE_OK);
+    const int answer = gui_test::answer_on_worker([] {
+        return platform::windowing().message_box("Run completed", "Model Run", platform::MESSAGE_OK);
     });
-    ASSERT_TRUE(process_events_until([&answer] { return answer.load() != 0; }));
-    worker.join();
-    EXPECT_EQ(answer.load(), platform::ANSWER_OK);
+    EXPECT_EQ(answer, platform::ANSWER_OK);
     ASSERT_TRUE(answerer.answered());
     EXPECT_TRUE(answerer.seen()->on_gui_thread);
     EXPECT_EQ(answerer.seen()->text, "Run completed");

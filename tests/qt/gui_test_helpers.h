@@ -11,9 +11,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace gui_test {
 
@@ -75,6 +77,20 @@ private:
     QTimer timer_;
     std::optional<SeenBox> seen_;
 };
+
+// Runs `raise` (which shows a box and returns its answer) on a worker thread while the
+// event loop runs here; the answer, or 0 when the worker got none in time.
+inline int answer_on_worker(const std::function<int()>& raise) {
+    std::atomic<int> answer{0};
+    std::thread worker([&answer, &raise] { answer = raise(); });
+    process_events_until([&answer] { return answer.load() != 0; });
+    if (answer.load() == 0) {
+        worker.detach();  // still blocked: leave it, the test fails
+    } else {
+        worker.join();
+    }
+    return answer.load();
+}
 
 // Rejects the next modal dialog of type Dialog; its window title is kept in title().
 template <class Dialog>

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -87,11 +88,9 @@ TEST_F(QtWindowingTest, TextIsShownAsPlainText) {
 
 TEST_F(QtWindowingTest, BoxFromAWorkerIsShownOnTheGuiThreadWhileTheWorkerWaits) {
     BoxAnswerer answerer(QMessageBox::Yes);
-    std::atomic<int> answer{0};
-    std::thread worker([&] { answer = windowing.message_box("Continue run?", "Question", 0x34); });
-    ASSERT_TRUE(process_events_until([&] { return answer.load() != 0; }));
-    worker.join();
-    EXPECT_EQ(answer.load(), platform::ANSWER_YES);
+    const int answer = gui_test::answer_on_worker(
+        [this] { return windowing.message_box("Continue run?", "Question", 0x34); });
+    EXPECT_EQ(answer, platform::ANSWER_YES);
     ASSERT_TRUE(answerer.answered());
     EXPECT_TRUE(answerer.seen()->on_gui_thread);
     EXPECT_EQ(answerer.seen()->text, "Continue run?");
@@ -172,6 +171,15 @@ TEST_F(QtWindowingTest, MainWindowShowsEightyByTwentyEightCellsAndScrollsForTheR
     EXPECT_EQ(scroll->viewport()->size(), QSize(640, 448));
     EXPECT_EQ(windowing.main_window().sub_window()->pos(), QPoint(0, 0));
     EXPECT_EQ(windowing.main_window().view()->size(), QSize(640, 480));
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "the top rows are shown";
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 32) << "two rows to scroll to";
+}
+
+TEST_F(QtWindowingTest, MainWindowCannotBeClosed) {
+    EXPECT_FALSE(windowing.main_window().sub_window()->close());
+    EXPECT_TRUE(windowing.main_window().sub_window()->isVisible());
+    platform::WindowConfig config;
+    EXPECT_TRUE(windowing.read_window_config(config));
 }
 
 TEST_F(QtWindowingTest, LinesFillRowsWrapAndScroll) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,12 @@ struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
     int width() const { return x1 - x0 + 1; }
     int height() const { return y1 - y0 + 1; }
+    bool operator==(const Box&) const = default;
 };
+
+void PrintTo(const Box& box, std::ostream* out) {
+    *out << "(" << box.x0 << "," << box.y0 << ")-(" << box.x1 << "," << box.y1 << ")";
+}
 
 // The pixels of the image that are not colour 0.
 Box drawn_box(const RasterSurface& surface) {
@@ -132,11 +138,7 @@ TEST(RasterSurfaceLines, ClipsToTheViewportWhateverTheEndPoints) {
     surface.line_to(1e12, 5);  // across the viewport, far beyond both sides
     surface.move_to(std::nan(""), 0);
     surface.line_to(5, 5);     // not a number: nothing
-    const Box box = drawn_box(surface);
-    EXPECT_EQ(box.x0, 10);
-    EXPECT_EQ(box.x1, 29);
-    EXPECT_EQ(box.y0, 15);
-    EXPECT_EQ(box.y1, 15);
+    EXPECT_EQ(drawn_box(surface), (Box{10, 15, 29, 15}));
 }
 
 TEST(RasterSurfaceLines, ClearFillsOnlyTheViewportWithColourZero) {
@@ -204,11 +206,7 @@ TEST(RasterSurfaceShapes, OutlinedEllipseFollowsTheCurve) {
     for (auto [x, y] : {std::pair{10, 40}, {70, 40}, {40, 20}, {40, 60}}) {
         EXPECT_EQ(image.pixelIndex(x, y), WHITE) << x << "," << y;
     }
-    const Box box = drawn_box(surface);
-    EXPECT_EQ(box.x0, 10);
-    EXPECT_EQ(box.x1, 70);
-    EXPECT_EQ(box.y0, 20);
-    EXPECT_EQ(box.y1, 60);
+    EXPECT_EQ(drawn_box(surface), (Box{10, 20, 70, 60}));
 }
 
 TEST(RasterSurfaceShapes, FilledEllipseCoversItsInterior) {
