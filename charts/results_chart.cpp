@@ -8,22 +8,12 @@
 
 #include "charts/axes.h"
 #include "charts/chart_defaults.h"
+#include "charts/data_ranges.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
 #include "platform/windowing.h"
 
-#if __has_include("charts/data_ranges.h")
-#include "charts/data_ranges.h"
-#else
-// Until the data-range drawing of the chart library is in the tree, segments are not drawn.
-namespace charts {
-inline ChartStatus draw_data_ranges(Graph&, std::span<const double>, std::span<const DataRange>,
-                                    const Axis&, const Axis&) {
-    return CHART_OK;
-}
-}  // namespace charts
-#endif
 
 using charts::Axis;
 using charts::DataRange;

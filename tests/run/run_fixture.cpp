@@ -1,0 +1,55 @@
+#include "tests/run/run_fixture.h"
+
+#include "charts/results_chart.h"
+#include "engine/day_table.h"
+#include "engine/forcing_evaluation.h"
+#include "engine/lake_geometry.h"
+#include "engine/model_data.h"
+#include "engine/model_equations.h"
+#include "engine/model_run.h"
+#include "engine/results_file.h"
+#include "engine/run_control.h"
+#include "platform/field_format.h"
+
+namespace run_tests {
+
+RunTest::RunTest() {
+    reset_engine_data_set();
+    reset_model_equations();
+    reset_forcing_evaluation();
+    reset_run_records();
+    reset_results_chart();
+    fill_day_numbers();
+    prepare_all_daily_series();
+    LakeVol();
+    install_results_plotter(plot_results);
+}
+
+RunTest::~RunTest() {
+    reset_run_records();
+    install_results_plotter(nullptr);
+}
+
+void RunTest::choose_results_file(const std::string& name) {
+    results_file.results_path = platform::blank_padded(directory_.file(name), RESULTS_PATH_LENGTH);
+    open_results_file();
+}
+
+std::vector<std::string> RunTest::file_lines(const std::string& name) const {
+    const std::string bytes = test_support::read_file_bytes(directory_.file(name));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));  // an unended line
+    return lines;
+}
+
+std::vector<std::string> RunTest::box_texts() {
+    std::vector<std::string> texts;
+    for (const auto& box : scripted().boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace run_tests
