@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "platform/qt/main_window.h"
@@ -348,6 +349,41 @@ TEST_F(QtWindowingTest, FullScreenTogglesTheFrame) {
     EXPECT_TRUE(windowing.frame().isFullScreen());
     windowing.frame().run_command(platform::PredefinedCommand::FULL_SCREEN);
     EXPECT_FALSE(windowing.frame().isFullScreen());
+}
+
+}  // namespace
+
+namespace {
+
+// Prints the text of the next box to stderr and presses its OK button.
+void report_and_answer_next_box() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        timer->stop();
+        std::fprintf(stderr, "box: %s\n", box->text().toStdString().c_str());
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start(5);
+}
+
+TEST(QtWindowingStop, ShowsTheMessageThenEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QtWindowing windowing;
+            windowing.frame().show();
+            report_and_answer_next_box();
+            windowing.stop("Window Not Open   ");
+        },
+        ::testing::ExitedWithCode(0), "box: Window Not Open\n");
+    EXPECT_EXIT(
+        {
+            QtWindowing windowing;
+            windowing.stop("");
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
