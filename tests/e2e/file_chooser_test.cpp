@@ -1,0 +1,115 @@
+// The Qt file choosers: a modal, non-native QFileDialog with the filter pairs as name
+// filters, the title and the initial name, answered as a user would answer it.
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/qt/qt_file_choosers.h"
+#include "tests/support/temporary_directory.h"
+
+namespace {
+
+using platform::ChooserKind;
+using platform::ChooserResult;
+using platform::FileChooserRequest;
+using platform::QtFileChoosers;
+
+// Shows the chooser and lets `act` answer it once it is the active modal window.
+platform::ChooserAnswer show_and_answer(const FileChooserRequest& request,
+                                        const std::function<void(QFileDialog&)>& act) {
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (chooser == nullptr) return;
+        watcher.stop();
+        act(*chooser);
+    });
+    watcher.start();
+    return QtFileChoosers().show_file_chooser(request);
+}
+
+FileChooserRequest parameter_request(ChooserKind kind, std::string initial_path) {
+    FileChooserRequest request;
+    request.kind = kind;
+    request.filters = {{"Parameter File (*.PAR)", "*.par"}, {"All Files (*.*)", "*.*"}};
+    request.title = "Read Parameter File";
+    request.initial_path = std::move(initial_path);
+    return request;
+}
+
+TEST(QtFileChooser, ShowsTitleFiltersAndInitialNameModallyAndNonNative) {
+    test_support::TemporaryDirectory directory;
+    const std::string initial = directory.file("last.par");
+    QString title, selected_filter, selected_file, object_name;
+    QStringList filters;
+    bool native = true, modal = false, save = true, confirms = true;
+
+    const auto answer = show_and_answer(parameter_request(ChooserKind::OPEN, initial),
+                                        [&](QFileDialog& chooser) {
+        title = chooser.windowTitle();
+        object_name = chooser.objectName();
+        filters = chooser.nameFilters();
+        selected_filter = chooser.selectedNameFilter();
+        selected_file = chooser.selectedFiles().value(0);
+        native = !chooser.testOption(QFileDialog::DontUseNativeDialog);
+        modal = chooser.windowModality() == Qt::ApplicationModal;
+        save = chooser.acceptMode() == QFileDialog::AcceptSave;
+        confirms = !chooser.testOption(QFileDialog::DontConfirmOverwrite);
+        chooser.reject();
+    });
+
+    EXPECT_EQ(title, "Read Parameter File");
+    EXPECT_EQ(object_name, QtFileChoosers::chooser_object_name());
+    EXPECT_EQ(filters, QStringList({"Parameter File (*.PAR)", "All Files (*.*)"}));
+    EXPECT_EQ(selected_filter, "Parameter File (*.PAR)");
+    EXPECT_EQ(selected_file, QString::fromStdString(initial));
+    EXPECT_FALSE(native);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(save);
+    EXPECT_FALSE(confirms);
+    EXPECT_EQ(answer.result, ChooserResult::CANCELLED);
+    EXPECT_EQ(answer.error, platform::CHOOSER_NO_ERROR);
+}
+
+TEST(QtFileChooser, ASaveChooserReturnsTheNameTypedWithoutAskingToOverwrite) {
+    test_support::TemporaryDirectory directory;
+    const std::string existing = directory.file("results.dat");
+    test_support::write_file_bytes(existing, "old");
+    bool save = false;
+
+    const auto answer = show_and_answer(parameter_request(ChooserKind::SAVE, ""),
+                                        [&](QFileDialog& chooser) {
+        save = chooser.acceptMode() == QFileDialog::AcceptSave;
+        chooser.selectFile(QString::fromStdString(existing));
+        static_cast<QDialog&>(chooser).accept();  // as the Open or Save button does
+    });
+
+    EXPECT_TRUE(save);
+    EXPECT_EQ(answer.result, ChooserResult::CHOSEN);
+    EXPECT_EQ(answer.path, existing);
+    EXPECT_EQ(test_support::read_file_bytes(existing), "old");
+}
+
+TEST(QtFileChooser, NameFilterAddsThePatternUnlessTheDescriptionShowsIt) {
+    struct Case {
+        platform::FileFilter filter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"Parameter File (*.PAR)", "*.par"}, "Parameter File (*.PAR)"},
+        {{"all files (*.*)", "*.*"}, "all files (*.*)"},
+        {{"VOC data files", "*.dat"}, "VOC data files (*.dat)"},
+        {{"Series (*.txt)", "*.dat"}, "Series (*.txt) (*.dat)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QtFileChoosers::name_filter(c.filter), c.shown) << c.filter.description;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "tests/e2e/run_program_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "platform/file_choosers.h"
+#include "platform/qt/gui_thread.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_file_choosers.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_runtime.h"
+#include "platform/windowing.h"
+#include "shell/start_up.h"
+
+namespace e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+platform::qt::QtRuntime* program = nullptr;
+platform::QtFileChoosers* choosers = nullptr;
+
+platform::qt::FrameWindow& frame() { return program->windowing().frame(); }
+
+// Runs `call` on the GUI thread and waits for its result.
+template <class Call>
+auto on_gui(Call&& call) {
+    return platform::qt::run_on_gui_thread(&frame(), std::forward<Call>(call));
+}
+
+QAction* find_action(QWidget& menus, const QString& text) {
+    for (QAction* action : menus.actions()) {
+        if (action->text() == text) return action;
+        if (action->menu() != nullptr) {
+            if (QAction* found = find_action(*action->menu(), text)) return found;
+        }
+    }
+    return nullptr;
+}
+
+ModalWindow describe(QWidget* modal) {
+    ModalWindow seen;
+    if (modal == nullptr) return seen;
+    seen.title = modal->windowTitle().toStdString();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.kind = ModalWindow::Kind::MESSAGE_BOX;
+        seen.text = box->text().toStdString();
+    } else if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+        seen.kind = ModalWindow::Kind::FILE_CHOOSER;
+    } else {
+        seen.kind = ModalWindow::Kind::OTHER;
+    }
+    return seen;
+}
+
+QMessageBox::StandardButton button_of(int answer) {
+    switch (answer) {
+    case platform::ANSWER_YES: return QMessageBox::Yes;
+    case platform::ANSWER_NO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+bool program_started() {
+    return on_gui([] { return !frame().about_text().isEmpty(); });
+}
+
+}  // namespace
+
+void start_program_once() {
+    if (program != nullptr) return;
+    // Both kept for the life of the process: the program thread never ends.
+    choosers = new platform::QtFileChoosers;
+    platform::install_file_chooser_backend(choosers);
+    program = new platform::qt::QtRuntime;
+    program->start({set_up_frame_and_menus, main_program});
+    run_script([] { ASSERT_TRUE(wait_until(program_started)) << "main routine did not finish"; });
+}
+
+void run_script(const std::function<void()>& script) {
+    // Another test of the suite may have installed backends of its own meanwhile.
+    platform::install_windowing_backend(&program->windowing());
+    platform::install_file_chooser_backend(choosers);
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::thread runner([&] {
+        script();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    if (!done) loop.exec();
+    runner.join();
+}
+
+void choose_menu(std::string_view text) {
+    const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const bool found = on_gui([&] {
+        QAction* action = find_action(*frame().menuBar(), wanted);
+        if (action == nullptr) return false;
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        return true;
+    });
+    EXPECT_TRUE(found) << "no menu entry " << text;
+}
+
+bool wait_for_modal(ModalWindow::Kind kind, ModalWindow& seen,
+                    std::chrono::milliseconds timeout) {
+    return wait_until(
+        [&] {
+            seen = on_gui([] { return describe(QApplication::activeModalWidget()); });
+            return seen.kind == kind;
+        },
+        timeout);
+}
+
+void answer_box(std::string_view text, std::string_view caption, int answer) {
+    ModalWindow seen;
+    ASSERT_TRUE(wait_for_modal(ModalWindow::Kind::MESSAGE_BOX, seen))
+        << "no box \"" << text << "\"";
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.title, caption);
+    on_gui([answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->button(button_of(answer)) == nullptr) return;
+        box->button(button_of(answer))->click();
+    });
+}
+
+void choose_file(std::string_view title, const std::string& path) {
+    ModalWindow seen;
+    ASSERT_TRUE(wait_for_modal(ModalWindow::Kind::FILE_CHOOSER, seen)) << "no chooser";
+    EXPECT_EQ(seen.title, title);
+    on_gui([&path] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (chooser == nullptr) return;
+        chooser->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(chooser)->accept();  // as the Open or Save button does
+    });
+}
+
+bool menu_opens(std::string_view title) {
+    const QString wanted = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return on_gui([&] {
+        QAction* action = find_action(*frame().menuBar(), wanted);
+        if (action == nullptr || action->menu() == nullptr) return false;
+        QMenu* menu = action->menu();
+        menu->popup(frame().mapToGlobal(QPoint(0, 0)));
+        const bool shown = menu->isVisible();
+        menu->hide();
+        return shown;
+    });
+}
+
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::vector<std::string> main_window_rows() {
+    return program->windowing().main_window().rows();
+}
+
+QImage main_window_image() { return program->windowing().main_window().surface().image(); }
+
+}  // namespace e2e

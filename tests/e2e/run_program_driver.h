@@ -1,0 +1,57 @@
+#pragma once
+// The real program in this process, driven as a user would drive it: the Qt windowing
+// run-time with the program's frame, menus and main routine, and the Qt file choosers.
+//
+// A test hands a script to run_script. The script runs on a thread of its own while the
+// GUI thread runs its event loop, so that menu routines, modal choosers and boxes (also
+// those a run raises from its worker thread) behave as in the program. The script's
+// calls below reach the widgets through the GUI thread.
+
+#include <QImage>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+using std::chrono_literals::operator""s;
+
+// The program, started on the first call (GUI thread) and kept for the suite.
+void start_program_once();
+// Runs `script` on a thread of its own until it returns; the GUI thread meanwhile runs
+// its event loop.
+void run_script(const std::function<void()>& script);
+
+// ---- Script calls --------------------------------------------------------------------
+
+struct ModalWindow {
+    enum class Kind { NONE, MESSAGE_BOX, FILE_CHOOSER, OTHER };
+    Kind kind = Kind::NONE;
+    std::string title;  // the window title: a box's caption, a chooser's title
+    std::string text;   // a box's text
+};
+
+// Chooses the menu entry with this text ("&" included); returns once it is queued.
+void choose_menu(std::string_view text);
+// Waits until a modal window of `kind` is shown; false after the timeout.
+bool wait_for_modal(ModalWindow::Kind kind, ModalWindow& seen,
+                    std::chrono::milliseconds timeout = 60s);
+// Waits for a box, expects its text and caption, and answers it (ANSWER_OK, _YES, _NO).
+void answer_box(std::string_view text, std::string_view caption, int answer);
+// Waits for a file chooser, expects its title, and chooses `path` in it.
+void choose_file(std::string_view title, const std::string& path);
+// Opens the menu with this title on the frame's menu bar; true when it was shown. The
+// menu is closed again.
+bool menu_opens(std::string_view title);
+// Waits until `condition` holds, polling; false after the timeout.
+bool wait_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = 60s);
+
+// The main window: its text rows and its image.
+std::vector<std::string> main_window_rows();
+QImage main_window_image();
+
+}  // namespace e2e
