@@ -13,6 +13,8 @@
 #include "platform/field_format.h"
 #include "platform/text_files.h"
 
+int32_t pressed_button_id = 0;
+
 namespace {
 
 // The hint that follows a refusal, by SeriesIndex.
@@ -108,4 +110,8 @@ void load_series_file_from_dialog(platform::Dialog& dialog, int control_id,
         dialog.set_return_value(1);
         dialog.close();
     }
+}
+
+void on_load_series_file(platform::Dialog& dialog, int control_id, platform::DialogEvent) {
+    load_series_file_from_dialog(dialog, control_id, pressed_button_id);
 }

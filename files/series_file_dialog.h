@@ -16,6 +16,15 @@ inline constexpr int FILE_STATUS_TEXT = 1166;
 inline constexpr int FILE_INPUT_ERRORS_TEXT = 1167;
 inline constexpr int LOAD_DATA_FILE_BUTTON = 1233;
 
+// The control id of the button whose routine closed a set-up dialog to show a child
+// dialog: for dialog 118 the entry button of the series being loaded. Set by the series
+// entry dialogs; declared here because the loader below reads it. 0 at program start.
+extern int32_t pressed_button_id;
+
+// The routine of the "Load Data File" and "OK" buttons of dialog 118: loads the file into
+// the series named by pressed_button_id.
+void on_load_series_file(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
+
 // Loads the file named in the dialog into the series whose entry button is
 // series_button_id. control_id is the button pressed: after a successful load, OK closes
 // the dialog with return value 1 and "Load Data File" leaves it open.

@@ -44,16 +44,14 @@ protected:
         forcing_series[s].need_entry = true;
     }
 
-    // One showing of dialog 118 for the series of `button`: the actions of `script`,
+    // One showing of dialog 118 for the series of entry button `button`: the actions of `script`,
     // then the dialog's state is handed to `look` before anything else happens.
     int show(int32_t button, const std::function<void(platform::ScriptedShowing&)>& script) {
         platform::Dialog dialog;
         EXPECT_TRUE(dialog.load(SERIES_FILE_DIALOG));
-        for (int id : {platform::DIALOG_OK, LOAD_DATA_FILE_BUTTON}) {
-            dialog.attach(id, [button](platform::Dialog& d, int control, platform::DialogEvent) {
-                load_series_file_from_dialog(d, control, button);
-            });
-        }
+        pressed_button_id = button;
+        dialog.attach(platform::DIALOG_OK, on_load_series_file);
+        dialog.attach(LOAD_DATA_FILE_BUTTON, on_load_series_file);
         script(dialogs_.expect(SERIES_FILE_DIALOG));
         const int result = dialog.show_modal();
         EXPECT_TRUE(dialogs_.errors().empty()) << dialogs_.errors().front();
@@ -144,6 +142,15 @@ TEST_F(SeriesFileDialog, OkLoadsAndClosesTheDialogWithOne) {
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(daily_forcing.daily_values(VOC_INPUT)[100], 1.5);  // daily: no per-day factor
+}
+
+TEST_F(SeriesFileDialog, TheRuntimeEnterSeriesButtonLoadsTheAtmosphericVocSeries) {
+    switch_grid(ATM_VOC_CONC, WEEKLY);
+    write("air.dat", series_data_text(52, 2.5));
+    load(1089, directory_text(), "air.dat");
+    EXPECT_EQ(errors_, "Data Loaded from File: air.dat");
+    EXPECT_EQ(forcing_series[ATM_VOC_CONC].values, std::vector<double>(52, 2.5));
+    EXPECT_DOUBLE_EQ(daily_forcing.daily_values(ATM_VOC_CONC)[30], 2.5);
 }
 
 TEST_F(SeriesFileDialog, ARefusedFileShowsTheSeriesHintAndKeepsThePoints) {
