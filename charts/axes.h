@@ -1,0 +1,21 @@
+#pragma once
+// The fixed part of a chart: the graph window, the frame with its cut corners, the
+// title and subtitle, and every axis with its line, ticks, grid, tick labels and title,
+// in the Cartesian, category or polar layout.
+
+#include <span>
+
+#include "charts/chart_records.h"
+
+namespace charts {
+
+// Draws the frame, titles and `axes` (2 to 4 Cartesian axes, or one R and one Theta
+// axis on a POLAR graph) and declares that `nranges` data ranges will follow (the
+// chart's legend capacity). On success the Graph's axes_drawn grows by 1 and its
+// legend_capacity by `nranges`. Status 7 (no axes or nranges below 1), 1 (the window
+// cannot take the region), 2 (a title or label font cannot be selected) or 4 (the axes
+// do not suit the graph or each other); on failure the Graph is unchanged, while what
+// was drawn before the failure stays on the screen.
+ChartStatus draw_graph_axes(Graph& graph, std::span<const Axis> axes, int nranges);
+
+}  // namespace charts

@@ -1,0 +1,262 @@
+// The Cartesian layout: X and Y axes (linear or logarithmic) on the four sides of the
+// plot box, and the category X axis of bar and line graphs.
+
+#include <array>
+#include <cmath>
+
+#include "charts/axis_drawing.h"
+#include "charts/chart_layout.h"
+#include "charts/chart_text.h"
+#include "charts/graph_window.h"
+#include "platform/numbers.h"
+
+namespace charts {
+
+namespace {
+
+constexpr double X_LABEL_GAP = 144;          // beyond the tick's outer end
+constexpr double Y_LABEL_GAP = 64;           // beyond the tick's outer end
+constexpr double X_TITLE_GAP = 288;          // beyond the label line
+constexpr double Y_TITLE_GAP = 704;          // beyond the label column
+constexpr double Y_TITLE_GAP_VERTICAL = 352; // with vertical labels
+constexpr double CATEGORY_LABEL_GAP = 384;   // outside the axis line
+
+int opposite(int position) {
+    switch (position) {
+        case POSITION_BOTTOM: return POSITION_TOP;
+        case POSITION_TOP: return POSITION_BOTTOM;
+        case POSITION_LEFT: return POSITION_RIGHT;
+        default: return POSITION_LEFT;
+    }
+}
+
+bool position_suits(const Axis& axis) {
+    if (axis.position < POSITION_BOTTOM || axis.position > POSITION_RIGHT) return false;
+    const bool horizontal = axis.position == POSITION_BOTTOM || axis.position == POSITION_TOP;
+    if (axis.axis_type == AXIS_X) return horizontal;
+    if (axis.axis_type == AXIS_Y) return !horizontal;
+    return true;
+}
+
+bool axes_consistent(std::span<const Axis> axes) {
+    if (axes.size() < 2 || axes.size() > 4) return false;
+    std::array<bool, 5> taken{};
+    for (const Axis& axis : axes) {
+        if (!position_suits(axis)) return false;
+        if (!(axis.tick_interval > 0) || !(axis.high > axis.low)) return false;
+        if (taken[axis.position]) return false;
+        taken[axis.position] = true;
+    }
+    return true;
+}
+
+void draw_side(int position) {
+    switch (position) {
+        case POSITION_BOTTOM:
+            draw_styled_line(1, PLOT_LEFT, PLOT_BOTTOM, PLOT_RIGHT, PLOT_BOTTOM);
+            break;
+        case POSITION_TOP: draw_styled_line(1, PLOT_LEFT, PLOT_TOP, PLOT_RIGHT, PLOT_TOP); break;
+        case POSITION_LEFT:
+            draw_styled_line(1, PLOT_LEFT, PLOT_BOTTOM, PLOT_LEFT, PLOT_TOP);
+            break;
+        default: draw_styled_line(1, PLOT_RIGHT, PLOT_TOP, PLOT_RIGHT, PLOT_BOTTOM); break;
+    }
+}
+
+// Each axis line, and the opposite side of the plot box where no axis lies there.
+void draw_axis_lines(std::span<const Axis> axes) {
+    std::array<bool, 5> taken{};
+    for (const Axis& axis : axes) taken[axis.position] = true;
+    for (const Axis& axis : axes) {
+        chart_surface().set_colour(axis.axis_colour);
+        draw_side(axis.position);
+        if (!taken[opposite(axis.position)]) draw_side(opposite(axis.position));
+    }
+}
+
+// The working scale: logarithmic axes run between whole powers of their base.
+TickScale cartesian_tick_scale(const Graph& graph, const Axis& axis) {
+    TickScale scale = linear_tick_scale(axis);
+    scale.base = log_base(axis.scale);
+    if (scale.base != 0) {
+        const double ln_base = std::log(scale.base);
+        scale.a = static_cast<double>(nearest_integer(std::log(axis.low) / ln_base));
+        scale.c = static_cast<double>(nearest_integer(std::log(axis.high) / ln_base));
+        scale.lo = std::pow(scale.base, scale.a);
+        scale.hi = std::pow(scale.base, scale.c);
+        scale.interval = scale.base * scale.lo - scale.lo;
+    } else if (is_category_graph(graph.graph_type) &&
+               (axis.axis_type == AXIS_X || axis.axis_type == AXIS_R)) {
+        scale.minor = 1;
+    }
+    return scale;
+}
+
+void draw_zero_line(const Axis& axis, const TickScale& scale) {
+    const bool wanted = axis.grid_style == 3 || axis.grid_style == 4 || axis.grid_style == 5;
+    if (!wanted || !(scale.lo <= 0)) return;
+    if (axis.axis_type != AXIS_X && axis.axis_type != AXIS_Y) return;
+    chart_surface().set_colour(axis.tick_colour);
+    const double share = scale.lo / (scale.hi - scale.lo);
+    if (axis.axis_type == AXIS_X) {
+        const double x = PLOT_LEFT - PLOT_WIDTH * share;
+        draw_styled_line(axis.grid_line_style, x, PLOT_TOP, x, PLOT_BOTTOM);
+    } else {
+        const double y = PLOT_BOTTOM + PLOT_HEIGHT * share;
+        draw_styled_line(axis.grid_line_style, PLOT_LEFT, y, PLOT_RIGHT, y);
+    }
+}
+
+// Where an axis lies: its line (window y of a bottom or top axis, x of a left or right
+// one) and its inward sign.
+struct AxisSide {
+    double line = 0;
+    double d = 0;
+};
+
+AxisSide x_side(const Axis& axis) {
+    return axis.position == POSITION_TOP ? AxisSide{PLOT_TOP, 1} : AxisSide{PLOT_BOTTOM, -1};
+}
+
+AxisSide y_side(const Axis& axis) {
+    return axis.position == POSITION_LEFT ? AxisSide{PLOT_LEFT, 1} : AxisSide{PLOT_RIGHT, -1};
+}
+
+void draw_grid_line(const Axis& axis, double x1, double y1, double x2, double y2) {
+    platform::GraphicsSurface& surface = chart_surface();
+    surface.set_colour(axis.grid_colour);
+    draw_styled_line(axis.grid_line_style, x1, y1, x2, y2);
+    surface.set_colour(axis.minor_tick_colour);
+}
+
+void draw_major_label(const Axis& axis, bool x_axis, double at, double label_line, double sx,
+                      double sy, const std::string& label) {
+    if (x_axis) {
+        draw_text_centred(sx, sy, at, at, label_line, label_line, label);
+    } else if (axis.vertical_labels) {
+        draw_vertical_text_aligned(sx, sy, label_line, axis.position == POSITION_LEFT, at, at,
+                                   label);
+    } else {
+        draw_text_aligned(sx, sy, label_line, axis.position == POSITION_LEFT, at, at, label);
+    }
+}
+
+// Grid line, tick and major label of every tick of an X axis (across the bottom or
+// top) or a Y axis (up the left or right side). Returns the label line of an X axis,
+// or the label column of a Y axis, at the last tick handled.
+double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
+                       double sy) {
+    platform::GraphicsSurface& surface = chart_surface();
+    const AxisSide side = x_axis ? x_side(axis) : y_side(axis);
+    const double gap = x_axis ? X_LABEL_GAP : Y_LABEL_GAP;
+    double label_line = side.line - gap * side.d;
+    walk_ticks(scale, [&](const Tick& tick) {
+        const double at = x_axis ? PLOT_LEFT + PLOT_WIDTH * tick.fraction
+                                 : PLOT_BOTTOM - PLOT_HEIGHT * tick.fraction;
+        if (wants_grid_line(axis.grid_style, tick)) {
+            if (x_axis) {
+                draw_grid_line(axis, at, PLOT_TOP, at, PLOT_BOTTOM);
+            } else {
+                draw_grid_line(axis, PLOT_LEFT, at, PLOT_RIGHT, at);
+            }
+        }
+        double length = MINOR_TICK_LENGTH;
+        if (tick.major) {
+            length = MAJOR_TICK_LENGTH;
+            surface.set_colour(axis.tick_colour);
+        }
+        const TickMark mark = tick_mark(axis.tick_type, side.line, side.d, length, gap);
+        if (x_axis) {
+            draw_x_tick(at, mark);
+        } else {
+            draw_y_tick(at, mark);
+        }
+        label_line = mark.label;
+        if (tick.major) {
+            draw_major_label(axis, x_axis, at, label_line, sx, sy,
+                             tick_label(tick.value, axis.decimals));
+            surface.set_colour(axis.minor_tick_colour);
+        }
+    });
+    return label_line;
+}
+
+ChartStatus draw_x_axis(const Axis& axis, const TickScale& scale, double sx, double sy) {
+    platform::GraphicsSurface& surface = chart_surface();
+    surface.set_colour(axis.minor_tick_colour);
+    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
+    const double label_line = draw_axis_ticks(axis, scale, true, sx, sy);
+    select_chart_font(axis.title_font);
+    surface.set_colour(axis.title_colour);
+    const double title_line = label_line - X_TITLE_GAP * x_side(axis).d;
+    draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line, axis.title.view());
+    return CHART_OK;
+}
+
+ChartStatus draw_y_axis(const Axis& axis, const TickScale& scale, double sx, double sy) {
+    platform::GraphicsSurface& surface = chart_surface();
+    surface.set_colour(axis.minor_tick_colour);
+    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
+    const double label_column = draw_axis_ticks(axis, scale, false, sx, sy);
+    select_chart_font(axis.title_font);
+    surface.set_colour(axis.title_colour);
+    const double gap = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
+    const double title_band = label_column - gap * y_side(axis).d;
+    draw_vertical_text_centred(sx, sy, title_band, title_band, PLOT_TOP, PLOT_BOTTOM,
+                               axis.title.view());
+    return CHART_OK;
+}
+
+// Ticks at the centre of every category; the category names are drawn with the data.
+ChartStatus draw_category_x_axis(const Axis& axis, const TickScale& scale, double sx,
+                                 double sy) {
+    platform::GraphicsSurface& surface = chart_surface();
+    surface.set_colour(axis.tick_colour);
+    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
+    const AxisSide side = x_side(axis);
+    const double label_line = side.line - CATEGORY_LABEL_GAP * side.d;
+    const double step = scale.interval / scale.minor;
+    const double range = scale.hi - scale.lo;
+    const double count = std::round(range / step);
+    const long long last = std::isfinite(count) ? static_cast<long long>(count) - 1 : -1;
+    for (long long c = 0; c <= last; ++c) {
+        const double x = PLOT_LEFT + PLOT_WIDTH * (static_cast<double>(c) + 0.5) * step / range;
+        if (axis.grid_style != 0 && axis.grid_style != 3) {
+            surface.set_colour(axis.grid_colour);
+            draw_styled_line(axis.grid_line_style, x, PLOT_TOP, x, PLOT_BOTTOM);
+            surface.set_colour(axis.tick_colour);
+        }
+        draw_x_tick(x, tick_mark(axis.tick_type, side.line, side.d, MAJOR_TICK_LENGTH, 0));
+    }
+    select_chart_font(axis.title_font);
+    surface.set_colour(axis.title_colour);
+    const double title_line = label_line - X_TITLE_GAP * side.d;
+    draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line, axis.title.view());
+    return CHART_OK;
+}
+
+ChartStatus draw_cartesian_axis(const Graph& graph, const Axis& axis, double sx, double sy) {
+    if (log_base(axis.scale) != 0 && axis.low <= 0) return CHART_INCONSISTENT_AXIS;
+    const TickScale scale = cartesian_tick_scale(graph, axis);
+    draw_zero_line(axis, scale);
+    if (axis.axis_type == AXIS_X) {
+        return is_category_graph(graph.graph_type) ? draw_category_x_axis(axis, scale, sx, sy)
+                                                   : draw_x_axis(axis, scale, sx, sy);
+    }
+    return draw_y_axis(axis, scale, sx, sy);
+}
+
+}  // namespace
+
+ChartStatus draw_cartesian_axes(const Graph& graph, std::span<const Axis> axes, double sx,
+                                double sy) {
+    if (!axes_consistent(axes)) return CHART_INCONSISTENT_AXIS;
+    draw_axis_lines(axes);
+    for (const Axis& axis : axes) {
+        const ChartStatus status = draw_cartesian_axis(graph, axis, sx, sy);
+        if (status != CHART_OK) return status;
+    }
+    return CHART_OK;
+}
+
+}  // namespace charts
