@@ -6,6 +6,7 @@
 #include "engine/lake_geometry.h"
 #include "engine/run_control.h"
 #include "files/files_reset.h"
+#include "platform/field_format.h"
 
 namespace files_test {
 
@@ -103,6 +104,25 @@ void FilesTest::write(std::string_view name, std::string_view bytes) const {
 
 std::string FilesTest::read(std::string_view name) const {
     return test_support::read_file_bytes(directory_.path() / std::string(name));
+}
+
+void take_series_from_file(int32_t s, int32_t grid_step, std::string_view directory, std::string_view name) {
+    ForcingSeries& series = forcing_series[s];
+    series.grid_step = grid_step;
+    series.npoints = POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)];
+    series.values.assign(static_cast<std::size_t>(series.npoints), 1.0);
+    series.data_dir = platform::blank_padded(directory, DATA_DIR_LENGTH);
+    series.data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
+}
+
+void use_wanninkhof_methods() {
+    ModelParameters& p = model_parameters;
+    p.diffusivity_method = SCHMIDT_POLYNOMIAL;
+    p.schmidt_d0 = 2073.1;
+    p.schmidt_d1 = -125.62;
+    p.schmidt_d2 = 3.6276;
+    p.schmidt_d3 = -0.043219;
+    p.solubility_method = OSTWALD_POLYNOMIAL;
 }
 
 std::string fixture_path(std::string_view name) {

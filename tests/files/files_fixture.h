@@ -44,6 +44,12 @@ protected:
     test_support::CurrentDirectoryGuard directory_guard_;
 };
 
+// Series s is to be read from a data file: its grid step (with points of 1.0 to match),
+// directory and file name.
+void take_series_from_file(int32_t s, int32_t grid_step, std::string_view directory, std::string_view name);
+// The diffusivity as Wanninkhof's Schmidt-number polynomial, and the Ostwald solubility.
+void use_wanninkhof_methods();
+
 // The path of a fixture below tests/data/files.
 std::string fixture_path(std::string_view name);
 std::string fixture_text(std::string_view name);

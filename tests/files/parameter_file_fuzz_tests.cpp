@@ -95,20 +95,10 @@ TEST_F(ParameterFileFuzz, AFileWithDataFilesAndOtherMethods) {
     write("ld.dat", files_test::series_data_text(365, 28.0));
     write("w.dat", files_test::series_data_text(52, [](int k) { return 1.0 + 0.01 * k; }));
     fuzz(file_with([this] {
-        const auto from_file = [this](int32_t s, int32_t grid, const char* name) {
-            forcing_series[s].grid_step = grid;
-            forcing_series[s].data_dir = platform::blank_padded(directory_.path().string(), DATA_DIR_LENGTH);
-            forcing_series[s].data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
-        };
-        from_file(LAKE_DEPTH, DAILY, "ld.dat");
-        from_file(WIND_SPEED, WEEKLY, "w.dat");
-        from_file(EPILIMNION_LOSS_RATE, WEEKLY, "w.dat");
-        model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
-        model_parameters.schmidt_d0 = 2073.1;
-        model_parameters.schmidt_d1 = -125.62;
-        model_parameters.schmidt_d2 = 3.6276;
-        model_parameters.schmidt_d3 = -0.043219;
-        model_parameters.solubility_method = OSTWALD_POLYNOMIAL;
+        files_test::take_series_from_file(LAKE_DEPTH, DAILY, directory_.path().string(), "ld.dat");
+        files_test::take_series_from_file(WIND_SPEED, WEEKLY, directory_.path().string(), "w.dat");
+        files_test::take_series_from_file(EPILIMNION_LOSS_RATE, WEEKLY, directory_.path().string(), "w.dat");
+        files_test::use_wanninkhof_methods();
     }));
 }
 

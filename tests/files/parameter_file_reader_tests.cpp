@@ -21,12 +21,7 @@ std::string loader_message(std::string_view text) { return platform::blank_padde
 
 // A set-up unlike the built-in one in every part the file holds.
 void change_whole_set_up(const std::string& directory) {
-    ForcingSeries& wind = forcing_series[WIND_SPEED];
-    wind.grid_step = WEEKLY;
-    wind.npoints = 52;
-    wind.values.assign(52, 3.0);
-    wind.data_dir = platform::blank_padded(directory, DATA_DIR_LENGTH);
-    wind.data_name = platform::blank_padded("wind52.dat", DATA_NAME_LENGTH);
+    files_test::take_series_from_file(WIND_SPEED, WEEKLY, directory, "wind52.dat");
     forcing_series[EPILIMNION_LOSS_RATE].values.assign(12, 0.5);
     forcing_series[WATER_TEMPERATURE].values[6] = 31.25;
     lake_profile.npoints = 3;
@@ -38,12 +33,7 @@ void change_whole_set_up(const std::string& directory) {
     p.molecular_weight = 92.14;
     p.initial_concentration = 1.5;
     p.relative_humidity = 0.55;
-    p.diffusivity_method = SCHMIDT_POLYNOMIAL;
-    p.schmidt_d0 = 2073.1;
-    p.schmidt_d1 = -125.62;
-    p.schmidt_d2 = 3.6276;
-    p.schmidt_d3 = -0.043219;
-    p.solubility_method = OSTWALD_POLYNOMIAL;
+    files_test::use_wanninkhof_methods();
     p.ostwald_a0 = -10.0;
     p.salinity = 35.0;
     p.run_title = padded_title(" Lake run 2");
@@ -186,11 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         edited_file("LakeDepthNegative", [](Edit l) { l[5].replace(0, 8, "   -1.00"); },
                     {LAKE_DEPTH_LINE, "", TERMINATED}, {}),
         final_check("LakeDepthFileMissing",
-                    [] {
-                        forcing_series[LAKE_DEPTH].grid_step = WEEKLY;
-                        forcing_series[LAKE_DEPTH].data_dir = platform::blank_padded("/", DATA_DIR_LENGTH);
-                        forcing_series[LAKE_DEPTH].data_name = platform::blank_padded("no_such.dat", DATA_NAME_LENGTH);
-                    },
+                    [] { files_test::take_series_from_file(LAKE_DEPTH, WEEKLY, "/", "no_such.dat"); },
                     {LAKE_DEPTH_LINE + loader_message("Data file not found!"), "", TERMINATED}, {}),
         final_check("TwoFailingSeries",
                     [] {
@@ -274,11 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         final_check("HumidityAbove100", [] { model_parameters.relative_humidity = 1.005; },
                     {" Error in RELATIVE HUMIDITY.  R.H. must be  <=100 and >=0"}),
         final_check("TailLossRateFileMissing",
-                    [] {
-                        forcing_series[EPILIMNION_LOSS_RATE].grid_step = DAILY;
-                        forcing_series[EPILIMNION_LOSS_RATE].data_dir = platform::blank_padded("/", DATA_DIR_LENGTH);
-                        forcing_series[EPILIMNION_LOSS_RATE].data_name = platform::blank_padded("x.dat", DATA_NAME_LENGTH);
-                    },
+                    [] { files_test::take_series_from_file(EPILIMNION_LOSS_RATE, DAILY, "/", "x.dat"); },
                     {" Error in Epilimnion Loss Rate Series:  " + loader_message("Data file not found!")})),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
@@ -333,12 +315,10 @@ TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredJustBelowOne) {
 TEST_F(ParameterFileReader, ADailyMixedLayerFileIsTestedAgainstTheFileLakeDepths) {
     write("ld.dat", series_data_text(365, 15.0));
     write("mld.dat", series_data_text(365, 16.0));
-    const auto set_daily = [this](int32_t s, const char* name) {
-        forcing_series[s].grid_step = DAILY;
-        forcing_series[s].data_dir = platform::blank_padded(directory_text(), DATA_DIR_LENGTH);
-        forcing_series[s].data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
-    };
-    const std::string text = file_with([&] { set_daily(LAKE_DEPTH, "ld.dat"); set_daily(MIXED_LAYER_DEPTH, "mld.dat"); });
+    const std::string text = file_with([&] {
+        files_test::take_series_from_file(LAKE_DEPTH, DAILY, directory_text(), "ld.dat");
+        files_test::take_series_from_file(MIXED_LAYER_DEPTH, DAILY, directory_text(), "mld.dat");
+    });
     read_text(text);
     EXPECT_EQ(error_lines(), std::vector<std::string>{" Error in Mixed-Layer Depth Series:  " +
                                                       loader_message("Inconsistent numerical value in data file")});

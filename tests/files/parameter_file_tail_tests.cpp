@@ -111,12 +111,8 @@ TEST_F(ParameterFileTail, AnAllBlankTitleWrittenByTheProgramReadsBackBlank) {
 
 TEST_F(ParameterFileTail, AWeeklyLossRateIsLoadedFromItsDataFile) {
     write("loss.dat", files_test::series_data_text(52, 0.25));
-    read_text(file_with([this] {
-        ForcingSeries& series = forcing_series[HYPOLIMNION_LOSS_RATE];
-        series.grid_step = WEEKLY;
-        series.data_dir = platform::blank_padded(directory_text(), DATA_DIR_LENGTH);
-        series.data_name = platform::blank_padded("loss.dat", DATA_NAME_LENGTH);
-    }));
+    read_text(file_with(
+        [this] { files_test::take_series_from_file(HYPOLIMNION_LOSS_RATE, WEEKLY, directory_text(), "loss.dat"); }));
     expect_committed();
     EXPECT_EQ(forcing_series[HYPOLIMNION_LOSS_RATE].values, std::vector<double>(52, 0.25));
     EXPECT_TRUE(forcing_series[HYPOLIMNION_LOSS_RATE].from_file);

@@ -37,15 +37,6 @@ long index_of(const std::vector<std::string>& lines, std::string_view text) {
     return -1;
 }
 
-void set_file_series(int32_t s, int32_t grid_step, std::string_view dir, std::string_view name) {
-    ForcingSeries& series = forcing_series[s];
-    series.grid_step = grid_step;
-    series.npoints = POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)];
-    series.values.assign(static_cast<std::size_t>(series.npoints), 1.0);
-    series.data_dir = platform::blank_padded(dir, DATA_DIR_LENGTH);
-    series.data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
-}
-
 class ParameterFileWriter : public FilesTest {
 protected:
     void write_to(std::string_view name) {
@@ -72,8 +63,8 @@ TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEnding
 }
 
 TEST_F(ParameterFileWriter, WeeklyAndDailyBlocksContinueTheKindTextAndUseTheirOwnDirectory) {
-    set_file_series(INFLOW_VOLUME, WEEKLY, "/data/inflow/", "in52.dat");
-    set_file_series(INFLOW_HEIGHT, DAILY, "C:\\HEIGHTS\\", "h365.dat");
+    files_test::take_series_from_file(INFLOW_VOLUME, WEEKLY, "/data/inflow/", "in52.dat");
+    files_test::take_series_from_file(INFLOW_HEIGHT, DAILY, "C:\\HEIGHTS\\", "h365.dat");
     const std::vector<std::string> lines = written_lines();
     const long weekly = index_of(lines, " 2 Weekly Averaged Lake Inflow data filename");
     ASSERT_GE(weekly, 0);
@@ -85,7 +76,7 @@ TEST_F(ParameterFileWriter, WeeklyAndDailyBlocksContinueTheKindTextAndUseTheirOw
 }
 
 TEST_F(ParameterFileWriter, ABlankDirectoryGivesAPathLineOfOneBlankAndTheMarker) {
-    set_file_series(WIND_SPEED, WEEKLY, "", "w.dat");
+    files_test::take_series_from_file(WIND_SPEED, WEEKLY, "", "w.dat");
     const std::vector<std::string> lines = written_lines();
     const long kind = index_of(lines, " 2 Weekly Averaged Wind Speeds Data Filename");
     ASSERT_GE(kind, 0);
@@ -109,12 +100,7 @@ TEST_F(ParameterFileWriter, MethodCodesOutsideOneAndTwoHaveNoCoefficientBlock) {
 }
 
 TEST_F(ParameterFileWriter, SchmidtAndOstwaldCoefficientLines) {
-    model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
-    model_parameters.schmidt_d0 = 2073.1;
-    model_parameters.schmidt_d1 = -125.62;
-    model_parameters.schmidt_d2 = 3.6276;
-    model_parameters.schmidt_d3 = -0.043219;
-    model_parameters.solubility_method = OSTWALD_POLYNOMIAL;
+    files_test::use_wanninkhof_methods();
     model_parameters.ostwald_a0 = -58.0931;
     model_parameters.ostwald_a1 = 90.5069;
     model_parameters.ostwald_a2 = 22.294;
@@ -226,7 +212,7 @@ TEST_F(ParameterFileWriter, AWriteThatFailsAfterCreationKeepsTheOldFile) {
 }
 
 TEST_F(ParameterFileWriter, WritingTheSameSetUpTwiceGivesIdenticalFiles) {
-    set_file_series(LAKE_DEPTH, DAILY, "/lake/", "ld.dat");
+    files_test::take_series_from_file(LAKE_DEPTH, DAILY, "/lake/", "ld.dat");
     write_to("first.par");
     write_to("second.par");
     EXPECT_EQ(read("first.par"), read("second.par"));
