@@ -30,6 +30,14 @@ constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
 
 ResultsPlotter results_plotter = nullptr;
 
+// Evaluations of the model equations in the current or last run.
+int64_t derivative_evaluations = 0;
+
+void counted_model_derivatives(double t, std::span<double> y, std::span<double> f) {
+    ++derivative_evaluations;
+    compute_model_derivatives(t, y, f);
+}
+
 // The driver's workspace: 5 rows by 7 columns.
 IntegratorWorkspace driver_workspace(static_cast<int>(MODEL_STATE_SIZE));
 
@@ -113,8 +121,9 @@ bool prepare_results_output() {
 int integrate_run(double x_end) {
     double x = 0.0;
     int ifail = 0;
+    derivative_evaluations = 0;
     rkm_integrate(x, x_end, static_cast<int>(MODEL_STATE_SIZE), model_state.values,
-                  model_parameters.tolerance, MIXED, compute_model_derivatives,
+                  model_parameters.tolerance, MIXED, counted_model_derivatives,
                   handle_output_point, driver_workspace, ifail);
     return ifail;
 }
@@ -213,6 +222,8 @@ void end_stopped_run() {
 
 void install_results_plotter(ResultsPlotter plotter) { results_plotter = plotter; }
 
+int64_t run_derivative_evaluations() { return derivative_evaluations; }
+
 void run_model_thread() { run_model(); }
 
 void set_first_concentration_scale() {
@@ -290,6 +301,7 @@ void reset_model_run() {
     chart.segment_x.fill(0.0);
     chart.segment_y.fill(0.0);
     previous_point = PreviousPoint{};
+    derivative_evaluations = 0;
     worker_messages = WorkerMessageBuffers{};
 }
 

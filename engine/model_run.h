@@ -76,6 +76,9 @@ using ResultsPlotter = void (*)(std::span<const double> segment_x,
 // Installs the routine that draws the results chart (nullptr: draw nothing).
 void install_results_plotter(ResultsPlotter plotter);
 
+// Evaluations of the model equations by the integration of the current or last run.
+int64_t run_derivative_evaluations();
+
 // The worker thread's routine: run_model; the thread then ends.
 void run_model_thread();
 
