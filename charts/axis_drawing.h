@@ -37,6 +37,12 @@ struct Tick {
     bool major = false;
 };
 
+// A whole tick count as an integer; -1 (no ticks) when it is not finite or too large.
+inline long long whole_count(double whole) {
+    constexpr double limit = 9.0e18;  // below the largest long long
+    return std::isfinite(whole) && std::fabs(whole) < limit ? static_cast<long long>(whole) : -1;
+}
+
 // Calls visit(tick) for the ticks j = 0 to N of the scale.
 template <typename Visit>
 void walk_ticks(const TickScale& scale, Visit visit) {
@@ -46,7 +52,7 @@ void walk_ticks(const TickScale& scale, Visit visit) {
     const double inverse_ln_base = logarithmic ? 1 / std::log(scale.base) : 0;
     const double count = logarithmic ? std::trunc((scale.c - scale.a) * m)
                                      : std::round((scale.hi - scale.lo) / step);
-    const long long last = std::isfinite(count) ? static_cast<long long>(count) : -1;
+    const long long last = whole_count(count);
     double value = scale.lo;
     int minor_index = 0;
     int decade = 0;

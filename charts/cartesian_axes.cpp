@@ -181,29 +181,30 @@ double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, do
     return label_line;
 }
 
-ChartStatus draw_x_axis(const Axis& axis, const TickScale& scale, double sx, double sy) {
-    platform::GraphicsSurface& surface = chart_surface();
-    surface.set_colour(axis.minor_tick_colour);
-    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
-    const double label_line = draw_axis_ticks(axis, scale, true, sx, sy);
+// The title beyond the labels: across under (or over) an X axis, upwards beside a Y
+// axis, in the title font (or the font in force when that cannot be selected).
+void draw_axis_title(const Axis& axis, bool x_axis, double label_line, double sx, double sy) {
     select_chart_font(axis.title_font);
-    surface.set_colour(axis.title_colour);
-    const double title_line = label_line - X_TITLE_GAP * x_side(axis).d;
-    draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line, axis.title.view());
-    return CHART_OK;
-}
-
-ChartStatus draw_y_axis(const Axis& axis, const TickScale& scale, double sx, double sy) {
-    platform::GraphicsSurface& surface = chart_surface();
-    surface.set_colour(axis.minor_tick_colour);
-    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
-    const double label_column = draw_axis_ticks(axis, scale, false, sx, sy);
-    select_chart_font(axis.title_font);
-    surface.set_colour(axis.title_colour);
+    chart_surface().set_colour(axis.title_colour);
+    if (x_axis) {
+        const double title_line = label_line - X_TITLE_GAP * x_side(axis).d;
+        draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line,
+                          axis.title.view());
+        return;
+    }
     const double gap = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
-    const double title_band = label_column - gap * y_side(axis).d;
+    const double title_band = label_line - gap * y_side(axis).d;
     draw_vertical_text_centred(sx, sy, title_band, title_band, PLOT_TOP, PLOT_BOTTOM,
                                axis.title.view());
+}
+
+// An X axis (`x_axis`) or a Y axis: ticks, grid, labels and title.
+ChartStatus draw_ticked_axis(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
+                             double sy) {
+    chart_surface().set_colour(axis.minor_tick_colour);
+    if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
+    const double label_line = draw_axis_ticks(axis, scale, x_axis, sx, sy);
+    draw_axis_title(axis, x_axis, label_line, sx, sy);
     return CHART_OK;
 }
 
@@ -217,8 +218,7 @@ ChartStatus draw_category_x_axis(const Axis& axis, const TickScale& scale, doubl
     const double label_line = side.line - CATEGORY_LABEL_GAP * side.d;
     const double step = scale.interval / scale.minor;
     const double range = scale.hi - scale.lo;
-    const double count = std::round(range / step);
-    const long long last = std::isfinite(count) ? static_cast<long long>(count) - 1 : -1;
+    const long long last = whole_count(std::round(range / step)) - 1;
     for (long long c = 0; c <= last; ++c) {
         const double x = PLOT_LEFT + PLOT_WIDTH * (static_cast<double>(c) + 0.5) * step / range;
         if (axis.grid_style != 0 && axis.grid_style != 3) {
@@ -228,10 +228,7 @@ ChartStatus draw_category_x_axis(const Axis& axis, const TickScale& scale, doubl
         }
         draw_x_tick(x, tick_mark(axis.tick_type, side.line, side.d, MAJOR_TICK_LENGTH, 0));
     }
-    select_chart_font(axis.title_font);
-    surface.set_colour(axis.title_colour);
-    const double title_line = label_line - X_TITLE_GAP * side.d;
-    draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line, axis.title.view());
+    draw_axis_title(axis, true, label_line, sx, sy);
     return CHART_OK;
 }
 
@@ -241,9 +238,9 @@ ChartStatus draw_cartesian_axis(const Graph& graph, const Axis& axis, double sx,
     draw_zero_line(axis, scale);
     if (axis.axis_type == AXIS_X) {
         return is_category_graph(graph.graph_type) ? draw_category_x_axis(axis, scale, sx, sy)
-                                                   : draw_x_axis(axis, scale, sx, sy);
+                                                   : draw_ticked_axis(axis, scale, true, sx, sy);
     }
-    return draw_y_axis(axis, scale, sx, sy);
+    return draw_ticked_axis(axis, scale, false, sx, sy);
 }
 
 }  // namespace

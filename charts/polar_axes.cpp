@@ -153,8 +153,7 @@ ChartStatus draw_theta_axis(const Axis& theta, double sx, double sy) {
     const double start = theta_start_angle(theta.position, theta.theta_clockwise);
     double turn = 2 * std::numbers::pi / ((theta.high - theta.low) / step);
     if (!theta.theta_clockwise) turn = -turn;
-    const double count = std::round((theta.high - theta.low) / step);
-    const long long ticks = std::isfinite(count) ? static_cast<long long>(count) : 0;
+    const long long ticks = whole_count(std::round((theta.high - theta.low) / step));
 
     double angle = start;
     double value = theta.low;
