@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/exchange.h"
 #include "files/free_format_reads.h"
 #include "files/parameter_file_checks.h"
 #include "files/parameter_file_format.h"
@@ -60,6 +59,11 @@ enum class LoadOutcome {
 
 bool read_ok(ReadStatus status) { return status == ReadStatus::OK; }
 
+// The points of a grid step code of 1 to 3.
+std::size_t point_count(int32_t grid_step) {
+    return static_cast<std::size_t>(POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)]);
+}
+
 // One load of one file: the reads in file order and the checks made along the way.
 class ParameterFileLoad {
 public:
@@ -94,7 +98,7 @@ private:
         if (!read_ok(read_values(reader_, {&code, &word}))) return false;
         if (code != MONTHLY && code != WEEKLY && code != DAILY) return false;
         series.grid_step = code;
-        series.values.assign(static_cast<std::size_t>(POINTS_PER_GRID_STEP[static_cast<std::size_t>(code)]), 0.0);
+        series.values.assign(point_count(code), 0.0);
         if (code == MONTHLY) return read_monthly_values(series.values);
         std::string item;
         if (!read_ok(read_path_item(reader_, item, PATH_ITEM_LENGTH))) return false;
@@ -124,7 +128,8 @@ private:
             load_series_data_file(id, series.grid_step, series.data_dir, series.data_name,
                                   scratch_.loader_message, failed);
             if (!failed) {
-                std::copy_n(series_scratch.raw_points.begin(), series.values.size(), series.values.begin());
+                const auto& points = series_scratch.raw_points;
+                std::copy_n(points.begin(), series.values.size(), series.values.begin());
             }
         }
         if (failed) {
@@ -267,7 +272,7 @@ private:
     void fall_back_to_default_tail() {
         for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) {
             scratch_.of(s).grid_step = MONTHLY;
-            scratch_.of(s).values.assign(static_cast<std::size_t>(POINTS_PER_GRID_STEP[MONTHLY]), 0.0);
+            scratch_.of(s).values.assign(point_count(MONTHLY), 0.0);
         }
         scratch_.humidity_percent.reset();
     }

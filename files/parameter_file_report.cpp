@@ -13,7 +13,9 @@ constexpr std::string_view INPUT_ERROR_CAPTION = " PARAMETER INPUT ERROR";
 
 void report_error_line(ParameterFileScratch& scratch, std::string_view line) {
     platform::WindowingBackend& windowing = platform::windowing();
-    if (scratch.error_lines == 0) windowing.open_text_window(platform::MESSAGE_WINDOW_UNIT, ERROR_WINDOW_TITLE);
+    if (scratch.error_lines == 0) {
+        windowing.open_text_window(platform::MESSAGE_WINDOW_UNIT, ERROR_WINDOW_TITLE);
+    }
     windowing.write_text_window(platform::MESSAGE_WINDOW_UNIT, line);
     ++scratch.error_lines;
 }
@@ -28,7 +30,8 @@ void show_file_missing_box() {
 }
 
 void show_load_failed_box() {
-    show_parameter_input_error("Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file");
+    show_parameter_input_error(
+        "Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file");
 }
 
 void show_load_succeeded_box() {

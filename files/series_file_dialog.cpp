@@ -20,7 +20,8 @@ namespace {
 // The hint that follows a refusal, by SeriesIndex.
 constexpr std::array<std::string_view, SERIES_COUNT> REFUSAL_HINTS{
     "\nPossible errors are non-numeric data",
-    "\nPossible errors are LD<MLD, LD<0, non-numeric data\nIt is possible you need to reset MLD before LD",
+    "\nPossible errors are LD<MLD, LD<0, non-numeric data"
+    "\nIt is possible you need to reset MLD before LD",
     "\nPossible errors are MLD<0, LD<MLD, non-numeric data",
     "\nPossible errors are Inflow<0, non-numeric data",
     "\nPossible errors are Outflow<0, non-numeric data",
@@ -82,7 +83,9 @@ void load_series_file_from_dialog(platform::Dialog& dialog, int control_id,
     select_series_for_control(series_button_id, s);
     if (s == 0) return;  // not a series' entry button
     ForcingSeries& series = forcing_series[s];
-    if (!path || !platform::file_exists(*path)) return set_file_status(series, dialog, "File Not Found!");
+    if (!path || !platform::file_exists(*path)) {
+        return set_file_status(series, dialog, "File Not Found!");
+    }
     set_file_status(series, dialog, "File Found");
 
     const SeriesDataRead read = read_series_data_file(*path);
