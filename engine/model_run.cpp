@@ -205,8 +205,12 @@ void remember_previous_point(double t) {
     }
 }
 
+// Parks the worker while the run is paused. The series graph may take the main window
+// and the chart's records meanwhile, so a run that was parked redraws its chart in full.
 void wait_while_paused() {
+    if (!run_control.paused) return;
     while (run_control.paused) std::this_thread::sleep_for(PAUSE_POLL_INTERVAL);
+    results_chart.chart_drawn = false;
 }
 
 void end_stopped_run() {

@@ -142,6 +142,23 @@ TEST_F(OutputPointTest, StopShowsItsBoxesAndClosesTheResultsFile) {
     EXPECT_EQ(lines[0].substr(0, 8), "    0.00");
 }
 
+TEST_F(OutputPointTest, ParkedRunWaitsForContinueAndThenRedrawsInFull) {
+    results_chart.y_max = 100.0;
+    output(0.0, 1.0, 1.0);
+    output(1.0, 1.0, 1.0);
+    ASSERT_TRUE(results_chart.chart_drawn);
+    run_control.paused = true;
+    std::thread gui([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        run_control.paused = false;  // Continue
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(output(2.0, 1.0, 1.0), OutputAction::CONTINUE);
+    gui.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(30));
+    EXPECT_FALSE(results_chart.chart_drawn);  // the series graph may have drawn meanwhile
+}
+
 // ---- A whole run on a worker thread ----------------------------------------------
 
 class ThreadedRunTest : public RunTest {
