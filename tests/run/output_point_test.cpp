@@ -122,6 +122,27 @@ TEST_F(OutputPointTest, PointBeyondTheLastSlotIsLeftOutButStillDrawnAndWritten) 
     EXPECT_EQ(results_chart.declared_ranges, 99);
 }
 
+TEST_F(OutputPointTest, RescaleAtAPointBeyondTheLastSlotDrawsItsSegmentOnTheRedraw) {
+    // Lines drawn by a rescaling point that finds `stored` points before it.
+    const auto lines_of_redraw = [this](int32_t stored) {
+        results_chart.y_scale = 1.0;
+        results_chart.y_max = 100.0;
+        results_chart.first_plot = true;
+        results_chart.chart_drawn = false;
+        results_chart.stored_points = 0;
+        output(0.0, 1.0, 1.0);
+        output(1.0, 1.0, 1.0);  // the first drawing
+        results_chart.stored_points = stored;
+        surface().clear_log();
+        output(2.0, 500.0, 1.0);  // above the top: a full redraw
+        return surface().records("line").size();
+    };
+    const std::size_t with_slot = lines_of_redraw(PLOT_POINT_SLOTS - 1);
+    const std::size_t without_slot = lines_of_redraw(PLOT_POINT_SLOTS);
+    EXPECT_EQ(results_chart.stored_points, PLOT_POINT_SLOTS);
+    EXPECT_EQ(without_slot, with_slot + 3);  // the same history, then the point's segment
+}
+
 TEST_F(OutputPointTest, StopShowsItsBoxesAndClosesTheResultsFile) {
     results_chart.y_max = 100.0;
     choose_results_file("stopped.dat");
