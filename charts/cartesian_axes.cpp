@@ -97,12 +97,12 @@ void draw_zero_line(const Axis& axis, const TickScale& scale) {
     if (!wanted || !(scale.lo <= 0)) return;
     if (axis.axis_type != AXIS_X && axis.axis_type != AXIS_Y) return;
     chart_surface().set_colour(axis.tick_colour);
-    const double share = scale.lo / (scale.hi - scale.lo);
+    const double range = scale.hi - scale.lo;
     if (axis.axis_type == AXIS_X) {
-        const double x = PLOT_LEFT - PLOT_WIDTH * share;
+        const double x = PLOT_LEFT - PLOT_WIDTH * scale.lo / range;
         draw_styled_line(axis.grid_line_style, x, PLOT_TOP, x, PLOT_BOTTOM);
     } else {
-        const double y = PLOT_BOTTOM + PLOT_HEIGHT * share;
+        const double y = PLOT_BOTTOM + PLOT_HEIGHT * scale.lo / range;
         draw_styled_line(axis.grid_line_style, PLOT_LEFT, y, PLOT_RIGHT, y);
     }
 }
