@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -130,7 +131,7 @@ bool wait_for_modal(ModalWindow::Kind kind, ModalWindow& seen,
 void answer_box(std::string_view text, std::string_view caption, int answer) {
     ModalWindow seen;
     ASSERT_TRUE(wait_for_modal(ModalWindow::Kind::MESSAGE_BOX, seen))
-        << "no box \"" << text << "\"";
+        << "no box \"" << text << "\"; the active modal window is \"" << seen.title << "\"";
     EXPECT_EQ(seen.text, text);
     EXPECT_EQ(seen.title, caption);
     on_gui([answer] {
@@ -144,12 +145,16 @@ void choose_file(std::string_view title, const std::string& path) {
     ModalWindow seen;
     ASSERT_TRUE(wait_for_modal(ModalWindow::Kind::FILE_CHOOSER, seen)) << "no chooser";
     EXPECT_EQ(seen.title, title);
-    on_gui([&path] {
+    const bool typed = on_gui([&path] {
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (chooser == nullptr) return;
-        chooser->selectFile(QString::fromStdString(path));
+        auto* name_field = chooser == nullptr ? nullptr
+                                              : chooser->findChild<QLineEdit*>("fileNameEdit");
+        if (name_field == nullptr) return false;
+        name_field->setText(QString::fromStdString(path));  // typed as a user types it
         static_cast<QDialog*>(chooser)->accept();  // as the Open or Save button does
+        return true;
     });
+    EXPECT_TRUE(typed) << "no file name field in the chooser";
 }
 
 bool menu_opens(std::string_view title) {
@@ -179,5 +184,9 @@ std::vector<std::string> main_window_rows() {
 }
 
 QImage main_window_image() { return program->windowing().main_window().surface().image(); }
+
+QImage frame_image() {
+    return on_gui([] { return frame().grab().toImage(); });
+}
 
 }  // namespace e2e

@@ -1,0 +1,148 @@
+// The real program under the offscreen platform, driven through its menus: a parameter
+// file read, a results file named, a run started and answered to its end; and a run
+// paused, held, continued and stopped while the GUI stays responsive.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/results_file.h"
+#include "engine/run_control.h"
+#include "platform/field_format.h"
+#include "platform/windowing.h"
+#include "tests/e2e/run_program_driver.h"
+#include "tests/support/temporary_directory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::ANSWER_OK;
+
+constexpr std::string_view READ_MENU = "&Read VOC Parameter File";
+constexpr std::string_view SAVE_MENU = "&Save DOD Udoda results";
+
+// The lines of a file, each without its CR LF.
+std::vector<std::string> file_lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream text(test_support::read_file_bytes(path));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t file_size(const std::string& path) {
+    return test_support::read_file_bytes(path).size();
+}
+
+// The built-in set-up as a parameter file with its own title and run length.
+std::string parameter_file(std::string_view title, std::string_view run_years) {
+    std::string text = test_support::read_file_bytes(UDODA_TEST_DATA_DIR "/files/default_setup.par");
+    const std::string old_title = "Lake~Varnel~MTBE~Data;~Atmospheric~Equilibrium;~No~Boat~Input";
+    std::string new_title(title);
+    for (char& c : new_title) c = c == ' ' ? '~' : c;
+    new_title.resize(old_title.size(), '~');
+    text.replace(text.find(old_title), old_title.size(), new_title);
+    const std::string years_label = " Total model runtime in years\r\n";
+    const std::size_t years = text.find(years_label) + years_label.size();
+    text.replace(years, 12, platform::blank_padded(run_years, 12));
+    return text;
+}
+
+// Pixels of the main window's image, below its first text row, that are not the
+// background colour 0: the chart's axes, labels and curves.
+int chart_pixels(const QImage& image) {
+    int drawn = 0;
+    for (int y = 16; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) drawn += image.pixelIndex(x, y) != 0 ? 1 : 0;
+    }
+    return drawn;
+}
+
+class RunModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { e2e::start_program_once(); }
+
+    // Reads `text` as a parameter file and names the results file, through the menus.
+    void read_set_up_and_name_results(const std::string& text) {
+        test_support::write_file_bytes(parameter_path_, text);
+        e2e::choose_menu(READ_MENU);
+        e2e::choose_file("Read Parameter File", parameter_path_);
+        e2e::answer_box("Parameter file read successfully", "Operation Status Report", ANSWER_OK);
+        e2e::choose_menu(SAVE_MENU);
+        e2e::choose_file("save model output to file", results_path_);
+        EXPECT_TRUE(e2e::wait_until([] { return results_file.results_file_open; }));
+    }
+
+    test_support::TemporaryDirectory directory_;
+    const std::string parameter_path_ = directory_.file("lake.par");
+    const std::string results_path_ = directory_.file("results.dat");
+};
+
+TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsChart) {
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Menu Driven Lake", "2.000"));
+        e2e::choose_menu("&Start Model");
+        e2e::answer_box("Run completed", "Model Status", ANSWER_OK);
+        e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    });
+
+    const std::vector<std::string> lines = file_lines(results_path_);
+    ASSERT_EQ(lines.size(), 732u);  // the header and t = 0 to 730 days
+    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    EXPECT_EQ(lines[1].substr(0, 8), "    0.00");
+    EXPECT_EQ(lines[731].substr(0, 8), "  730.00");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), RESULTS_LINE_LENGTH) << "line " << i + 1;
+    }
+    const std::vector<std::string> rows = e2e::main_window_rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], " Menu Driven Lake");
+
+    const QImage chart = e2e::main_window_image();
+    ASSERT_TRUE(chart.save(UDODA_ARTEFACT_DIR "/run_finished_chart.png"));
+    EXPECT_GT(chart_pixels(chart), 1000) << "no chart drawn";
+    EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/run_finished_frame.png"));
+}
+
+TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Paused Lake", "27.000"));
+        e2e::choose_menu("&Start Model");
+        ASSERT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > 0; }));
+        EXPECT_TRUE(e2e::menu_opens("&File"));  // the GUI answers during the run
+
+        e2e::choose_menu("&Pause Model");
+        ASSERT_TRUE(e2e::wait_until([] { return run_control.paused.load(); }));
+        std::this_thread::sleep_for(300ms);  // the worker reaches its next output point
+        const std::size_t parked_size = file_size(results_path_);
+        std::this_thread::sleep_for(700ms);
+        EXPECT_EQ(file_size(results_path_), parked_size) << "the worker went on while paused";
+        EXPECT_TRUE(run_control.running);
+        EXPECT_TRUE(e2e::menu_opens("&Run"));
+        e2e::choose_menu("S&top Model");
+        e2e::answer_box("Model is Paused\nContinue before stopping", "Window Error", ANSWER_OK);
+
+        e2e::choose_menu("&Continue After Pause");
+        EXPECT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > parked_size; }));
+        e2e::choose_menu("S&top Model");
+        e2e::answer_box("Run stopped by user", "Model Status", ANSWER_OK);
+        e2e::answer_box("Closed data output file", " FILE I/O STATUS UPDATE", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    });
+
+    const std::vector<std::string> lines = file_lines(results_path_);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LT(lines.size(), 9857u) << "the run was not stopped";
+    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH) << "the file ends with a whole line";
+}
+
+}  // namespace
