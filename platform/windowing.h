@@ -84,8 +84,9 @@ public:
     virtual bool write_window_config(const WindowConfig& config) = 0;
     virtual void main_window_write_line(std::string_view line) = 0;
     virtual void main_window_clear() = 0;
-    // Blocks the calling thread until the user presses Enter in the main window; the
-    // line typed is discarded. Must not be called on the GUI thread.
+    // Returns when the user has pressed Enter in the main window; the line typed is
+    // discarded. Another thread is blocked until then; on the GUI thread the wait keeps
+    // the message loop running.
     virtual void main_window_wait_for_enter() = 0;
     // The main window's drawing state.
     virtual GraphicsSurface& main_window_surface() = 0;

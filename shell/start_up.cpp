@@ -4,10 +4,14 @@
 #include <mutex>
 #include <string>
 
+#include "charts/results_chart.h"
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/model_run.h"
+#include "platform/dialog_templates.h"
 #include "platform/windowing.h"
+#include "resources/dialog_resources.h"
 #include "shell/menu_table.h"
 
 namespace {
@@ -47,9 +51,17 @@ void prepare_built_in_data_set() {
     for (;;) never_signalled->wait(lock);
 }
 
+// Joins the layers that may not include one another: the run draws through the results
+// chart, and the dialog layer takes its templates from the program's resources.
+void connect_subsystems() {
+    install_results_plotter(plot_results);
+    platform::install_dialog_templates(resources::dialog_template_text);
+}
+
 }  // namespace
 
 bool set_up_frame_and_menus() {
+    connect_subsystems();
     platform::windowing().set_frame_geometry(FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT);
     for (const MenuEntry& entry : MENU_ENTRIES) {
         if (!append_menu_entry(entry)) return false;
