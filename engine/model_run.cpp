@@ -14,6 +14,7 @@
 #include "engine/model_data.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
+#include "engine/scaled_model.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
 #include "platform/windowing.h"
@@ -32,11 +33,6 @@ ResultsPlotter results_plotter = nullptr;
 
 // Evaluations of the model equations in the current or last run.
 int64_t derivative_evaluations = 0;
-
-void counted_model_derivatives(double t, std::span<double> y, std::span<double> f) {
-    ++derivative_evaluations;
-    compute_model_derivatives(t, y, f);
-}
 
 // The driver's workspace: 5 rows by 7 columns.
 IntegratorWorkspace driver_workspace(static_cast<int>(MODEL_STATE_SIZE));
@@ -118,13 +114,27 @@ bool prepare_results_output() {
            platform::ANSWER_YES;
 }
 
+// Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
+// tolerance applies to every quantity relative to its own scale; the output handler
+// and model_state see the state unscaled.
 int integrate_run(double x_end) {
+    const StateScales scales = current_state_scales(model_state.c_epi());
+    std::array<double, MODEL_STATE_SIZE> scaled{};
+    scale_state(scales, model_state.values, scaled);
+    auto derivatives = [&scales](double t, std::span<double> z, std::span<double> g) {
+        ++derivative_evaluations;
+        scaled_derivatives(scales, compute_model_derivatives, t, z, g);
+    };
+    auto output = [&scales](double& t, std::span<const double> z) {
+        return scaled_output(scales, handle_output_point, t, z);
+    };
     double x = 0.0;
     int ifail = 0;
     derivative_evaluations = 0;
-    rkm_integrate(x, x_end, static_cast<int>(MODEL_STATE_SIZE), model_state.values,
-                  model_parameters.tolerance, MIXED, counted_model_derivatives,
-                  handle_output_point, driver_workspace, ifail);
+    rkm_integrate(x, x_end, static_cast<int>(MODEL_STATE_SIZE), scaled,
+                  model_parameters.tolerance, MIXED, derivatives, output, driver_workspace,
+                  ifail);
+    unscale_state(scales, scaled, model_state.values);
     return ifail;
 }
 
