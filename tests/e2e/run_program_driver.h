@@ -53,5 +53,7 @@ bool wait_until(const std::function<bool()>& condition,
 // The main window: its text rows and its image.
 std::vector<std::string> main_window_rows();
 QImage main_window_image();
+// The whole frame as shown.
+QImage frame_image();
 
 }  // namespace e2e
