@@ -1,5 +1,6 @@
 // Whole default runs at an output step of 1 day: the engine with the results file, and
-// the same with the results chart drawn on the recording surface.
+// the same with the results chart drawn on the recording surface and on the raster surface
+// the program's main window shows.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
+#include "platform/qt/raster_surface.h"
 #include "platform/scripted/scripted_windowing.h"
 
 namespace {
@@ -41,8 +43,12 @@ void run_once(platform::ScriptedWindowing& windowing) {
     windowing.recording_surface().clear_log();
 }
 
-void run_years(benchmark::State& state, ResultsPlotter plotter) {
+constexpr int MAIN_WINDOW_WIDTH = 640, MAIN_WINDOW_HEIGHT = 480;  // px
+
+void run_years(benchmark::State& state, ResultsPlotter plotter,
+               platform::GraphicsSurface* surface = nullptr) {
     platform::ScriptedWindowing windowing;
+    if (surface != nullptr) windowing.use_surface(*surface);
     platform::install_windowing_backend(&windowing);
     prepare_program_start();
     install_results_plotter(plotter);
@@ -59,10 +65,16 @@ void run_years(benchmark::State& state, ResultsPlotter plotter) {
 
 void BM_RunWithResultsFile(benchmark::State& state) { run_years(state, nullptr); }
 void BM_RunWithResultsFileAndChart(benchmark::State& state) { run_years(state, plot_results); }
+void BM_RunWithResultsFileAndRasterChart(benchmark::State& state) {
+    platform::qt::RasterSurface raster(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
+    run_years(state, plot_results, &raster);
+}
 
 BENCHMARK(BM_RunWithResultsFile)->Arg(2)->Arg(27)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_RunWithResultsFileAndChart)->Arg(2)->Arg(27)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RunWithResultsFileAndRasterChart)->Arg(2)->Arg(27)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 }  // namespace
