@@ -109,7 +109,9 @@ TEST_F(QtBackend, TheLayoutCheckFindsClippedOverlappingAndMisplacedControls) {
     dialog.show_modal();
     EXPECT_THAT(faults, testing::UnorderedElementsAre(
                             HasSubstr("control_30 \"A text far too long for its narrow place\": too narrow"),
-                            HasSubstr("control_31 \"One\" overlaps QPushButton control_32"),
+                            // the pair is named in the order the widgets are visited
+                            testing::AnyOf(HasSubstr("control_31 \"One\" overlaps QPushButton control_32"),
+                                           HasSubstr("control_32 \"Two\" overlaps QPushButton control_31")),
                             HasSubstr("control_33 \"\" not inside QGroupBox"),
                             HasSubstr("control_34 \"Outside\" lies outside the dialog"),
                             HasSubstr("control_35 \"one\ntwo\nthree\": too low")));
