@@ -12,6 +12,7 @@
 #include "engine/exchange.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/piecewise_integration.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "engine/scaled_model.h"
@@ -26,6 +27,8 @@ namespace {
 
 // How often a paused run looks at `paused` again.
 constexpr std::chrono::milliseconds PAUSE_POLL_INTERVAL{5};
+// The forcing is smooth between consecutive half days (see piecewise_integration.h).
+constexpr double FORCING_PIECE_DAYS = 0.5;
 // Characters of each of the worker's message buffers.
 constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
 
@@ -115,8 +118,9 @@ bool prepare_results_output() {
 }
 
 // Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
-// tolerance applies to every quantity relative to its own scale; the output handler
-// and model_state see the state unscaled.
+// tolerance applies to every quantity relative to its own scale, and piece by piece
+// between the half days where the forcing bends or jumps; the output handler and
+// model_state see the state unscaled.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
@@ -131,9 +135,9 @@ int integrate_run(double x_end) {
     double x = 0.0;
     int ifail = 0;
     derivative_evaluations = 0;
-    rkm_integrate(x, x_end, static_cast<int>(MODEL_STATE_SIZE), scaled,
-                  model_parameters.tolerance, MIXED, derivatives, output, driver_workspace,
-                  ifail);
+    integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
+                        model_parameters.tolerance, MIXED, derivatives, output,
+                        driver_workspace, ifail);
     unscale_state(scales, scaled, model_state.values);
     return ifail;
 }

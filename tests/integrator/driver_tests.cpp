@@ -15,23 +15,7 @@ namespace {
 
 using integrator_fixtures::Rhs;
 
-// Output routine that records every call and asks for x_out + spacing, or for the
-// points its `next` routine chooses.
-struct RecordingOutput {
-    double spacing = 1.0;
-    std::function<double(double x_out, int call)> next;
-    double stop_at = std::nan("");  // returns STOP at this x_out
-    std::vector<double> points;
-    std::vector<std::vector<double>> values;
-
-    OutputAction operator()(double& x_out, std::span<const double> v) {
-        points.push_back(x_out);
-        values.emplace_back(v.begin(), v.end());
-        const bool stop = x_out == stop_at;
-        x_out = next ? next(x_out, static_cast<int>(points.size())) : x_out + spacing;
-        return stop ? OutputAction::STOP : OutputAction::CONTINUE;
-    }
-};
+using integrator_fixtures::RecordingOutput;
 
 struct Integration {
     explicit Integration(int rows) : workspace(rows), y(static_cast<std::size_t>(rows), 1.0) {}

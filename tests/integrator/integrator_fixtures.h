@@ -1,11 +1,13 @@
 #pragma once
 // Right-hand sides and a trace of their evaluations for the integrator tests.
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/integrator.h"
+#include "engine/integrator_driver.h"
 
 namespace integrator_fixtures {
 
@@ -51,6 +53,24 @@ Rhs harmonic_oscillator(double omega);
 Rhs constant_solution();
 // Every component: f = height for t > jump (and at t == jump when jump_included), else 0.
 Rhs step_function(double jump, double height, bool jump_included);
+
+// Output routine that records every call and asks for x_out + spacing, or for the
+// points its `next` routine chooses.
+struct RecordingOutput {
+    double spacing = 1.0;
+    std::function<double(double x_out, int call)> next;
+    double stop_at = std::nan("");  // returns STOP at this x_out
+    std::vector<double> points;
+    std::vector<std::vector<double>> values;
+
+    OutputAction operator()(double& x_out, std::span<const double> v) {
+        points.push_back(x_out);
+        values.emplace_back(v.begin(), v.end());
+        const bool stop = x_out == stop_at;
+        x_out = next ? next(x_out, static_cast<int>(points.size())) : x_out + spacing;
+        return stop ? OutputAction::STOP : OutputAction::CONTINUE;
+    }
+};
 
 // rkm_advance from a fresh start: task 1 with the given error control, no stop point.
 struct AdvanceRun {

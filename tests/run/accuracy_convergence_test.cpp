@@ -54,7 +54,7 @@ TEST_P(RoundingNoiseTest, OneUlpInADayOfAForcingTableBarelyMovesTheRun) {
     const RunConcentrations perturbed = run_concentrations();
 
     ASSERT_EQ(perturbed.epilimnion.size(), 731u);
-    EXPECT_LT(largest_relative_difference(perturbed, unperturbed), 1e-5);
+    EXPECT_LT(largest_relative_difference(perturbed, unperturbed), 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, RoundingNoiseTest,
