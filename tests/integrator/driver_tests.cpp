@@ -15,24 +15,8 @@ namespace {
 
 using integrator_fixtures::Rhs;
 
+using integrator_fixtures::Integration;
 using integrator_fixtures::RecordingOutput;
-
-struct Integration {
-    explicit Integration(int rows) : workspace(rows), y(static_cast<std::size_t>(rows), 1.0) {}
-
-    int run(double x0, double x_end, const Rhs& rhs, RecordingOutput& output, int mode = 1,
-            double tol = 1e-6, int error_type = MIXED, int n = -1) {
-        x = x0;
-        int ifail = mode;
-        rkm_integrate(x, x_end, n < 0 ? workspace.rows() : n, y, tol, error_type, rhs, output,
-                      workspace, ifail);
-        return ifail;
-    }
-
-    IntegratorWorkspace workspace;
-    std::vector<double> y;
-    double x = 0.0;
-};
 
 class DriverTest : public test_support::ScriptedPlatformTest {};
 

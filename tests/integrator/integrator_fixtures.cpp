@@ -2,7 +2,23 @@
 
 #include <cstddef>
 
+#include "engine/piecewise_integration.h"
+
 namespace integrator_fixtures {
+
+int Integration::run(double x0, double x_end, const Rhs& rhs, RecordingOutput& output, int mode,
+                     double tol, int error_type, int n) {
+    x = x0;
+    int ifail = mode;
+    const int rows = n < 0 ? workspace.rows() : n;
+    if (piece_spacing > 0.0) {
+        integrate_piecewise(x, x_end, piece_spacing, rows, y, tol, error_type, rhs, output,
+                            workspace, ifail);
+    } else {
+        rkm_integrate(x, x_end, rows, y, tol, error_type, rhs, output, workspace, ifail);
+    }
+    return ifail;
+}
 
 std::vector<double> TracedRhs::solution_times() const {
     std::vector<double> times;

@@ -72,6 +72,21 @@ struct RecordingOutput {
     }
 };
 
+// One integration of a right-hand side from x0 to x_end, starting from y (all 1.0): one
+// rkm_integrate call, or integrate_piecewise with pieces of piece_spacing when that is set.
+struct Integration {
+    explicit Integration(int rows) : workspace(rows), y(static_cast<std::size_t>(rows), 1.0) {}
+
+    // The code returned in ifail; n < 0 integrates every row of the workspace.
+    int run(double x0, double x_end, const Rhs& rhs, RecordingOutput& output, int mode = 1,
+            double tol = 1e-6, int error_type = MIXED, int n = -1);
+
+    IntegratorWorkspace workspace;
+    std::vector<double> y;
+    double x = 0.0;
+    double piece_spacing = 0.0;  // > 0: integrate piece by piece
+};
+
 // rkm_advance from a fresh start: task 1 with the given error control, no stop point.
 struct AdvanceRun {
     explicit AdvanceRun(int n, ErrorControlType error_type = MIXED);

@@ -13,6 +13,7 @@
 
 namespace {
 
+using integrator_fixtures::Integration;
 using integrator_fixtures::RecordingOutput;
 using integrator_fixtures::Rhs;
 
@@ -31,29 +32,12 @@ TEST(NextBreakPointTest, IsTheNextMultipleOfTheSpacingOrTheEnd) {
     }
 }
 
-// One integration over [x0, x_end] of a right-hand side for every component, either piece
-// by piece or in one rkm_integrate call.
-struct Integration {
-    explicit Integration(int rows) : workspace(rows), y(static_cast<std::size_t>(rows), 0.0) {}
-
-    int run(double x0, double x_end, const Rhs& rhs, RecordingOutput& output, bool piecewise,
-            int mode = 1, double tol = 1e-6, int error_type = MIXED) {
-        x = x0;
-        int ifail = mode;
-        const int n = workspace.rows();
-        if (piecewise) {
-            integrate_piecewise(x, x_end, SPACING, n, y, tol, error_type, rhs, output, workspace,
-                                ifail);
-        } else {
-            rkm_integrate(x, x_end, n, y, tol, error_type, rhs, output, workspace, ifail);
-        }
-        return ifail;
-    }
-
-    IntegratorWorkspace workspace;
-    std::vector<double> y;
-    double x = 0.0;
-};
+// An integration of `rows` components piece by piece, SPACING apart.
+Integration in_pieces(int rows) {
+    Integration integration(rows);
+    integration.piece_spacing = SPACING;
+    return integration;
+}
 
 class PiecewiseTest : public test_support::ScriptedPlatformTest {};
 
@@ -95,21 +79,19 @@ double largest_error(const RecordingOutput& output, double (*integral)(double t)
 }
 
 // Integrates rate from y(0) = 1 over [0, 6] with output points every 0.3.
-int integrate_rate(double (*rate)(double t), bool piecewise, Integration& integration,
-                   RecordingOutput& output) {
+int integrate_rate(double (*rate)(double t), Integration& integration, RecordingOutput& output) {
     const Rhs rhs = [rate](double t, std::span<double>, std::span<double> f) { f[0] = rate(t); };
-    integration.y = {1.0};
     output.spacing = 0.3;
-    return integration.run(0.0, 6.0, rhs, output, piecewise);
+    return integration.run(0.0, 6.0, rhs, output);
 }
 
 // Within a piece the right-hand side is a polynomial of degree 0 or 1, which the steps and
 // the interpolation follow exactly.
 TEST_P(BrokenRhsTest, PiecesFollowTheIntegralAtEveryOutputPoint) {
     const BrokenRhsCase c = GetParam();
-    Integration integration(1);
+    Integration integration = in_pieces(1);
     RecordingOutput output;
-    ASSERT_EQ(integrate_rate(c.rate, true, integration, output), 0);
+    ASSERT_EQ(integrate_rate(c.rate, integration, output), 0);
     ASSERT_EQ(output.points.size(), 21u);  // 0, 0.3, ..., 6.0 with rounding in the sum
     EXPECT_LT(largest_error(output, c.integral), 1e-12);
     EXPECT_NEAR(integration.y[0], 1.0 + c.integral(6.0), 1e-12);
@@ -119,7 +101,7 @@ TEST_P(BrokenRhsTest, PiecesFollowTheIntegralAtEveryOutputPoint) {
 TEST_F(PiecewiseTest, OneCallOverTheJumpsMissesTheIntegral) {
     Integration integration(1);
     RecordingOutput output;
-    ASSERT_EQ(integrate_rate(stair, false, integration, output), 0);
+    ASSERT_EQ(integrate_rate(stair, integration, output), 0);
     EXPECT_GT(largest_error(output, stair_integral), 1e-6);
 }
 
@@ -143,16 +125,15 @@ class PieceOutputTest : public PiecewiseTest, public ::testing::WithParamInterfa
 // for once, in order, none beyond x_end, whether or not the points fall on break points.
 TEST_P(PieceOutputTest, SeesEveryPointItAsksForOnceAndNoneBeyondTheEnd) {
     const OutputCase c = GetParam();
-    Integration pieces(1);
+    Integration pieces = in_pieces(1);
     Integration whole(1);
     RecordingOutput piece_output;
     RecordingOutput whole_output;
     piece_output.spacing = whole_output.spacing = c.spacing;
-    pieces.y = whole.y = {1.0};
     const Rhs decay = integrator_fixtures::exponential_decay(0.2);
 
-    EXPECT_EQ(pieces.run(0.0, c.x_end, decay, piece_output, true, 1, 1e-10), 0);
-    EXPECT_EQ(whole.run(0.0, c.x_end, decay, whole_output, false, 1, 1e-10), 0);
+    EXPECT_EQ(pieces.run(0.0, c.x_end, decay, piece_output, 1, 1e-10), 0);
+    EXPECT_EQ(whole.run(0.0, c.x_end, decay, whole_output, 1, 1e-10), 0);
     EXPECT_EQ(pieces.x, c.x_end);
     EXPECT_EQ(piece_output.points.size(), c.expected_calls);
     EXPECT_EQ(piece_output.points, whole_output.points);
@@ -174,13 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PiecewiseTest, OutputRoutineStopsTheIntegrationAtOnceOnOrBetweenBreakPoints) {
     for (const double stop_at : {1.5, 1.2}) {
-        Integration integration(1);
+        Integration integration = in_pieces(1);
         RecordingOutput output;
-        output.spacing = 0.3;
         output.next = [](double x_out, int) { return x_out == 0.9 ? 1.2 : x_out + 0.3; };
         output.stop_at = stop_at;
-        EXPECT_EQ(integration.run(0.0, 10.0, integrator_fixtures::exponential_decay(1.0), output,
-                                  true, 0),
+        EXPECT_EQ(integration.run(0.0, 10.0, integrator_fixtures::exponential_decay(1.0), output, 0),
                   RKM_STOPPED_BY_OUTPUT);
         EXPECT_EQ(output.points.back(), stop_at);
         EXPECT_LT(integration.x, 2.0);
@@ -192,10 +171,10 @@ TEST_F(PiecewiseTest, OutputRoutineStopsTheIntegrationAtOnceOnOrBetweenBreakPoin
 // it is integrated or handed to the output routine. A jump within a piece (at 2.2) is more
 // than an absolute tolerance of 1e-20 allows in the first step of the piece [2, 2.5].
 TEST_F(PiecewiseTest, AFailingPieceEndsTheIntegrationWithOneReport) {
-    Integration integration(1);
+    Integration integration = in_pieces(1);
     RecordingOutput output;
     const int ifail = integration.run(0.0, 10.0, integrator_fixtures::step_function(2.2, 1.0, true),
-                                      output, true, 0, 1e-20, ABSOLUTE);
+                                      output, 0, 1e-20, ABSOLUTE);
     EXPECT_EQ(ifail, RKM_FIRST_STEP_FAILED);
     EXPECT_GE(integration.x, 2.0);
     EXPECT_LE(integration.x, 2.5);
@@ -206,10 +185,9 @@ TEST_F(PiecewiseTest, AFailingPieceEndsTheIntegrationWithOneReport) {
 }
 
 TEST_F(PiecewiseTest, AnEmptyRangeIsOneRkmIntegrateCall) {
-    Integration integration(1);
+    Integration integration = in_pieces(1);
     RecordingOutput output;
-    output.spacing = 1.0;
-    EXPECT_EQ(integration.run(2.0, 2.0, integrator_fixtures::constant_solution(), output, true),
+    EXPECT_EQ(integration.run(2.0, 2.0, integrator_fixtures::constant_solution(), output),
               RKM_END_NOT_REQUESTED);
     EXPECT_EQ(output.points, std::vector<double>{2.0});
 }
