@@ -35,11 +35,6 @@ const std::array<SeriesBlockLayout, SERIES_BLOCK_COUNT> SERIES_BLOCKS{{
      "Averaged Lake Inflow data filename"},
 }};
 
-const SeriesBlockLayout& series_block_of(int32_t series) {
-    return *std::find_if(SERIES_BLOCKS.begin(), SERIES_BLOCKS.end(),
-                         [series](const SeriesBlockLayout& block) { return block.series == series; });
-}
-
 namespace {
 
 // Replaces `from` by `to` among the characters up to the last non-blank one.

@@ -27,8 +27,6 @@ struct SeriesBlockLayout {
 inline constexpr int32_t SERIES_BLOCK_COUNT = 14;
 // Blocks 1 to 14 in file order, SERIES_BLOCKS[b - 1] for block b.
 extern const std::array<SeriesBlockLayout, SERIES_BLOCK_COUNT> SERIES_BLOCKS;
-// The layout of the block that holds series s.
-const SeriesBlockLayout& series_block_of(int32_t series);
 
 inline constexpr std::string_view WEEKLY_KIND_TEXT = " 2 Weekly ";
 inline constexpr std::string_view DAILY_KIND_TEXT = " 3 Daily ";

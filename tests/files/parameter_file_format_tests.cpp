@@ -85,7 +85,7 @@ TEST(SeriesBlocks, FileOrderPutsTheMixedLayerDepthBeforeTheLakeDepth) {
         AIR_TEMPERATURE,   WIND_SPEED,        ATM_PRESSURE,  VOC_INPUT,            ATM_VOC_CONC,
         INFLOW_HEIGHT,     OUTFLOW_HEIGHT,    EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE};
     for (std::size_t b = 0; b < expected.size(); ++b) EXPECT_EQ(SERIES_BLOCKS[b].series, expected[b]);
-    EXPECT_EQ(series_block_of(HYPOLIMNION_LOSS_RATE).file_label, series_block_of(INFLOW_VOLUME).file_label);
+    EXPECT_EQ(SERIES_BLOCKS[13].file_label, SERIES_BLOCKS[3].file_label);  // hypolimnion as inflow
 }
 
 }  // namespace
