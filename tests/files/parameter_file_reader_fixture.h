@@ -10,9 +10,6 @@
 
 namespace files_test {
 
-std::vector<std::string> split_lines(const std::string& text);  // at CR LF
-std::string join_lines(const std::vector<std::string>& lines);  // each ended by CR LF
-
 class ParameterFileReaderTest : public FilesTest {
 protected:
     // The file of the built-in set-up after `change`; the data set is put back to its

@@ -13,21 +13,7 @@
 namespace {
 
 using files_test::FilesTest;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using files_test::split_lines;
 
 // The index of the line that equals `text`, or -1.
 long index_of(const std::vector<std::string>& lines, std::string_view text) {
@@ -43,7 +29,7 @@ protected:
         parameter_write_path = platform::blank_padded(file(name), PARAMETER_PATH_LENGTH);
         write_parameter_file();
     }
-    std::vector<std::string> written_lines() { return lines_of(parameter_file_text()); }
+    std::vector<std::string> written_lines() { return split_lines(parameter_file_text()); }
 };
 
 TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
@@ -55,10 +41,10 @@ TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
 
 TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEndingInCrLf) {
     const std::string text = parameter_file_text();
-    EXPECT_EQ(lines_of(text).size(), 28u + 4u + 2u + 18u + 4u + 2u);
+    EXPECT_EQ(split_lines(text).size(), 28u + 4u + 2u + 18u + 4u + 2u);
     std::size_t line_ends = 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) line_ends += text.compare(i, 2, "\r\n") == 0;
-    EXPECT_EQ(line_ends, lines_of(text).size());
+    EXPECT_EQ(line_ends, split_lines(text).size());
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
