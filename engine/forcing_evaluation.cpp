@@ -36,6 +36,8 @@ double interpolate_daily_table(const DayTable& table, double m, int32_t n) {
 
 double month_of_year(double t) { return 12 * year_fraction(t); }
 
+double day_of_year(double t) { return DAYS_PER_YEAR * year_fraction(t); }
+
 double series_value_at(int32_t s, double t) {
     return interpolate_daily_table(daily_forcing.daily_values(s), month_of_year(t), DAYS_PER_YEAR);
 }
@@ -56,7 +58,7 @@ double outflow_height(double t) { return series_value_at(OUTFLOW_HEIGHT, t); }
 double mixed_layer_depth_rate(double t) {
     const DayTable& days = daily_forcing.day_numbers;
     const DayTable& depth = daily_forcing.daily_values(MIXED_LAYER_DEPTH);
-    const double y = DAYS_PER_YEAR * year_fraction(t);  // day-of-year position
+    const double y = day_of_year(t);
     if (y >= DAYS_PER_YEAR || y < 1) {
         last_mixed_layer_depth_rate = (table_day(depth, 1) - table_day(depth, DAYS_PER_YEAR)) /
                                       (table_day(days, 1) + DAYS_PER_YEAR - table_day(days, DAYS_PER_YEAR));

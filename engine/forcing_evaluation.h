@@ -15,6 +15,9 @@ double interpolate_daily_table(const DayTable& table, double m, int32_t n);
 // Month-of-year position of model time t: 12 * (t/365 - trunc(t/365)).
 double month_of_year(double t);
 
+// Day-of-year position of model time t: 365 * (t/365 - trunc(t/365)).
+double day_of_year(double t);
+
 // Day table of series s (1 to 14) read at t.
 double series_value_at(int32_t s, double t);
 

@@ -142,7 +142,7 @@ private:
 // Rate of a daily volume table at t: the difference of the two table days around the
 // day position (m^3/day).
 double volume_table_rate(const DayTable& table, double t) {
-    const double d = DAYS_PER_YEAR * (t / DAYS_PER_YEAR - std::trunc(t / DAYS_PER_YEAR));
+    const double d = day_of_year(t);
     if (d > 1.0 && d < DAYS_PER_YEAR) {
         const auto k = static_cast<std::size_t>(std::trunc(d));  // day k at [k - 1]
         return table[k] - table[k - 1];

@@ -32,6 +32,14 @@ TEST_F(ForcingEvaluationTest, MonthOfYearOfAModelTime) {
     EXPECT_DOUBLE_EQ(month_of_year(-91.25), -3.0);  // trunc goes toward zero
 }
 
+TEST_F(ForcingEvaluationTest, DayOfYearOfAModelTime) {
+    EXPECT_EQ(day_of_year(0.0), 0.0);
+    EXPECT_EQ(day_of_year(365.0), 0.0);  // a whole year starts the next one at 0
+    EXPECT_DOUBLE_EQ(day_of_year(100.25), 100.25);
+    EXPECT_NEAR(day_of_year(2 * 365.0 + 1.5), 1.5, 1e-12);  // t / 365 rounds
+    EXPECT_DOUBLE_EQ(day_of_year(-10.0), -10.0);  // trunc goes toward zero
+}
+
 TEST_F(ForcingEvaluationTest, DayNumberTableGivesTheMidpointPosition) {
     const DayTable& days = daily_forcing.day_numbers;
     struct Case { double t; double expected; };
