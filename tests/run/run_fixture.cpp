@@ -2,13 +2,11 @@
 
 #include "charts/results_chart.h"
 #include "engine/day_table.h"
-#include "engine/forcing_evaluation.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
 #include "engine/model_run.h"
 #include "engine/results_file.h"
-#include "engine/run_control.h"
 #include "platform/field_format.h"
 
 namespace run_tests {
@@ -16,7 +14,6 @@ namespace run_tests {
 RunTest::RunTest() {
     reset_engine_data_set();
     reset_model_equations();
-    reset_forcing_evaluation();
     reset_run_records();
     reset_results_chart();
     fill_day_numbers();
