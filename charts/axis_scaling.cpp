@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "charts/chart_layout.h"
+
 namespace charts {
 
 namespace {
@@ -28,7 +30,7 @@ void data_extent(std::span<const DataRange> ranges, bool x_extent, double& lo, d
 
 // One decade per major tick; the range spans whole powers of the base.
 AxisScaling logarithmic_scaling(int scale, double lo, double hi) {
-    const double base = scale == SCALE_LOG10 ? 10.0 : scale == SCALE_LN ? std::exp(1.0) : 2.0;
+    const double base = log_base(scale);
     const double ln_base = std::log(base);
     const double e1 = std::log(lo) / ln_base;
     const double e2 = std::log(hi) / ln_base;

@@ -8,7 +8,6 @@
 #include "charts/chart_layout.h"
 #include "charts/chart_text.h"
 #include "charts/graph_window.h"
-#include "platform/numbers.h"
 
 namespace charts {
 
@@ -79,9 +78,9 @@ TickScale cartesian_tick_scale(const Graph& graph, const Axis& axis) {
     TickScale scale = linear_tick_scale(axis);
     scale.base = log_base(axis.scale);
     if (scale.base != 0) {
-        const double ln_base = std::log(scale.base);
-        scale.a = static_cast<double>(nearest_integer(std::log(axis.low) / ln_base));
-        scale.c = static_cast<double>(nearest_integer(std::log(axis.high) / ln_base));
+        const PlotSpan exponents = plot_span(axis);
+        scale.a = exponents.lo;
+        scale.c = exponents.hi;
         scale.lo = std::pow(scale.base, scale.a);
         scale.hi = std::pow(scale.base, scale.c);
         scale.interval = scale.base * scale.lo - scale.lo;

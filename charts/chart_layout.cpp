@@ -49,9 +49,13 @@ double theta_start_angle(int position, bool clockwise) {
     return clockwise ? angle : -angle;
 }
 
+double polar_radius(const Axis& r_axis, double r) {
+    return POLAR_RADIUS * (r - r_axis.low) / (r_axis.high - r_axis.low);
+}
+
 platform::WindowPoint polar_point(const Axis& r_axis, const Axis& theta_axis, double r,
                                   double theta) {
-    const double radius = POLAR_RADIUS * (r - r_axis.low) / (r_axis.high - r_axis.low);
+    const double radius = polar_radius(r_axis, r);
     double step = 2 * std::numbers::pi / (theta_axis.high - theta_axis.low);
     if (!theta_axis.theta_clockwise) step = -step;
     const double angle =

@@ -42,6 +42,9 @@ double plot_y(const PlotSpan& y_span, double y);
 // 1 bottom, 2 top, 3 left, 4 right, counter-clockwise unless `clockwise`.
 double theta_start_angle(int position, bool clockwise);
 
+// Distance from the centre of radius r on the R axis.
+double polar_radius(const Axis& r_axis, double r);
+
 // Window point of radius r on the R axis and angle theta on the Theta axis.
 platform::WindowPoint polar_point(const Axis& r_axis, const Axis& theta_axis, double r,
                                   double theta);

@@ -47,10 +47,6 @@ void draw_circle_and_diameters(const Axis& r_axis, const Axis& theta_axis) {
     draw_styled_circle(POLAR_CENTRE_X, POLAR_CENTRE_Y, POLAR_RADIUS, 1, platform::SHAPE_OUTLINE);
 }
 
-double tick_radius(const Axis& r_axis, const Tick& tick) {
-    return POLAR_RADIUS * (tick.value - r_axis.low) / (r_axis.high - r_axis.low);
-}
-
 double r_axis_sign(const Axis& r_axis) { return r_axis.position == POSITION_TOP ? 1 : -1; }
 
 // Grid circles, ticks either side of the centre and labels right of it.
@@ -61,7 +57,7 @@ ChartStatus draw_r_axis(const Axis& r_axis, double sx, double sy) {
     const double d = r_axis_sign(r_axis);
     double label_line = POLAR_CENTRE_Y - LABEL_GAP * d;
     walk_ticks(linear_tick_scale(r_axis), [&](const Tick& tick) {
-        const double r = tick_radius(r_axis, tick);
+        const double r = polar_radius(r_axis, tick.value);
         if (wants_grid_line(r_axis.grid_style, tick)) {
             surface.set_colour(r_axis.grid_colour);
             draw_styled_circle(POLAR_CENTRE_X, POLAR_CENTRE_Y, r, r_axis.grid_line_style,
@@ -99,7 +95,7 @@ ChartStatus draw_vertical_r_ticks(const Axis& r_axis) {
     if (select_chart_font(r_axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
     const double d = r_axis_sign(r_axis);
     walk_ticks(linear_tick_scale(r_axis), [&](const Tick& tick) {
-        const double r = tick_radius(r_axis, tick);
+        const double r = polar_radius(r_axis, tick.value);
         double length = MINOR_TICK_LENGTH;
         if (tick.major) {
             length = MAJOR_TICK_LENGTH;

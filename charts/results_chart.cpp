@@ -1,7 +1,6 @@
 #include "charts/results_chart.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,8 +27,6 @@ enum AxisSlot : std::size_t { BOTTOM_X = 0, LEFT_Y = 1, TOP_X = 2, RIGHT_Y = 3 }
 
 std::array<DataRange, CURVE_COUNT> segment_ranges;
 std::array<DataRange, CURVE_COUNT> history_ranges;
-// The main window's configuration, read by the window check.
-platform::WindowConfig main_window_config;
 
 constexpr const char* RANGE_TITLES[CURVE_COUNT] = {"11", "22", "33"};
 
@@ -177,6 +174,7 @@ void set_up_axes() {
 // At the first drawing of a run: false (and the program stopped) when the main window's
 // configuration cannot be read.
 bool main_window_open() {
+    platform::WindowConfig main_window_config;
     if (platform::windowing().read_window_config(main_window_config)) return true;
     platform::windowing().stop("Window Not Open");
     return false;
@@ -230,5 +228,4 @@ void reset_results_chart() {
     segment_ranges.fill(DataRange{});
     history_ranges.fill(DataRange{});
     curve_colours.fill(0);
-    main_window_config = platform::WindowConfig{};
 }

@@ -506,9 +506,7 @@ TEST_F(Axes, SmallXyChartMatchesItsGoldenLog) {
     y.grid_style = 0;
     y.decimals = 1;
     ASSERT_EQ(draw({x, y}), CHART_OK);
-    const std::string log = surface().log_text();
-    if (log != testing::golden_log("xy_axes")) testing::keep_actual_log("xy_axes", log);
-    EXPECT_EQ(log, testing::golden_log("xy_axes"));
+    testing::expect_golden_log("xy_axes", surface().log_text());
 }
 
 TEST_F(PolarAxes, SmallPolarChartMatchesItsGoldenLog) {
@@ -517,9 +515,7 @@ TEST_F(PolarAxes, SmallPolarChartMatchesItsGoldenLog) {
     theta_axis = axis(AXIS_THETA, 0, 360, 90, 1);
     theta_axis.decimals = 0;
     ASSERT_EQ(draw({r_axis, theta_axis}), CHART_OK);
-    const std::string log = surface().log_text();
-    if (log != testing::golden_log("polar_axes")) testing::keep_actual_log("polar_axes", log);
-    EXPECT_EQ(log, testing::golden_log("polar_axes"));
+    testing::expect_golden_log("polar_axes", surface().log_text());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/charts/chart_log.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -29,15 +31,14 @@ std::vector<LoggedText> logged_texts(const platform::RecordingSurface& surface) 
     return texts;
 }
 
-std::string golden_log(const std::string& name) {
+void expect_golden_log(const std::string& name, const std::string& log) {
     std::ifstream file(std::string(UDODA_TEST_DATA_DIR) + "/charts/" + name + ".log");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void keep_actual_log(const std::string& name, const std::string& log) {
-    std::ofstream(std::string(UDODA_ARTEFACT_DIR) + "/" + name + ".log") << log;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    if (log != golden.str()) {
+        std::ofstream(std::string(UDODA_ARTEFACT_DIR) + "/" + name + ".log") << log;
+    }
+    EXPECT_EQ(log, golden.str());
 }
 
 }  // namespace charts::testing

@@ -20,9 +20,8 @@ struct LoggedText {
 };
 std::vector<LoggedText> logged_texts(const platform::RecordingSurface& surface);
 
-// The log of tests/data/charts/<name>.log, one record a line. When the surface's log
+// Expects `log` to equal tests/data/charts/<name>.log, one record a line. When it
 // differs, the actual one is written to <artefact dir>/<name>.log for review.
-std::string golden_log(const std::string& name);
-void keep_actual_log(const std::string& name, const std::string& log);
+void expect_golden_log(const std::string& name, const std::string& log);
 
 }  // namespace charts::testing

@@ -26,9 +26,7 @@ protected:
 
 TEST_F(Marks, EveryMarkerMatchesItsGoldenLog) {
     for (int marker = 0; marker <= 11; ++marker) draw_marker(1000 * marker, 500, marker, 9);
-    const std::string log = surface().log_text();
-    if (log != testing::golden_log("markers")) testing::keep_actual_log("markers", log);
-    EXPECT_EQ(log, testing::golden_log("markers"));
+    testing::expect_golden_log("markers", surface().log_text());
 }
 
 TEST_F(Marks, FillStylesSetTheirMasks) {
