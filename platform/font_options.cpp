@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/field_format.h"
+
 namespace platform {
 
 namespace {
@@ -27,9 +29,8 @@ bool take_face(std::string_view& text, std::string& face) {
 }  // namespace
 
 std::optional<FontOptions> parse_font_options(std::string_view options) {
-    const auto last = options.find_last_not_of(' ');
-    if (last == std::string_view::npos) return std::nullopt;
-    std::string_view text = options.substr(0, last + 1);
+    std::string_view text = trim_trailing_blanks(options);
+    if (text.empty()) return std::nullopt;
 
     FontOptions font;
     bool seen_face = false, seen_height = false, seen_width = false;
@@ -47,6 +48,16 @@ std::optional<FontOptions> parse_font_options(std::string_view options) {
         }
     }
     return font;
+}
+
+int FontNumbering::number_for(std::string_view options) {
+    for (std::size_t i = 0; i < CHART_FONTS.size(); ++i) {
+        if (options == CHART_FONTS[i]) return static_cast<int>(i) + 1;
+    }
+    const auto known = numbers_.find(options);
+    if (known != numbers_.end()) return known->second;
+    numbers_.emplace(options, next_number_);
+    return next_number_++;
 }
 
 }  // namespace platform

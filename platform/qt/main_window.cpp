@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/field_format.h"
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/sub_window_size.h"
 #include "platform/qt/surface_widget.h"
@@ -75,7 +76,7 @@ void MainWindow::write_row(const std::string& text) {
     std::string cells = text;
     cells.resize(static_cast<std::size_t>(columns), ' ');
     surface_.write_cells(0, cursor_row_, cells, cell_font_, CELL_WIDTH, CELL_HEIGHT, TEXT_COLOUR);
-    rows_[static_cast<std::size_t>(cursor_row_)] = std::string(without_trailing_blanks(text));
+    rows_[static_cast<std::size_t>(cursor_row_)] = std::string(trim_trailing_blanks(text));
     ++cursor_row_;
 }
 
@@ -145,7 +146,7 @@ bool MainWindow::apply_config(const WindowConfig& config) {
         cursor_row_ = std::min(cursor_row_, static_cast<int>(rows_.size()));
     }
     const std::string_view title = std::string_view(config.title).substr(0, TITLE_LENGTH);
-    sub_window_->setWindowTitle(to_qstring(without_trailing_blanks(title)));
+    sub_window_->setWindowTitle(to_qstring(trim_trailing_blanks(title)));
     return true;
 }
 

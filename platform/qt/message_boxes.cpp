@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "platform/field_format.h"
 #include "platform/qt/texts.h"
 #include "platform/windowing.h"
 
@@ -34,8 +35,8 @@ void make_task_modal(QMessageBox& box, const QString& text, const QString& capti
 
 int show_message_box(QWidget* owner, std::string_view text, std::string_view caption, int style) {
     QMessageBox box(owner);
-    make_task_modal(box, to_qstring(without_trailing_blanks(text)),
-                    to_qstring(without_trailing_blanks(caption)));
+    make_task_modal(box, to_qstring(trim_trailing_blanks(text)),
+                    to_qstring(trim_trailing_blanks(caption)));
     box.setIcon(icon_of(style));
     const bool yes_no = (style & BUTTON_BITS) == YES_NO_BUTTONS;
     box.setStandardButtons(yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);

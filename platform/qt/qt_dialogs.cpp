@@ -12,9 +12,13 @@
 
 #include <map>
 
+#include "platform/qt/texts.h"
+
 namespace platform {
 
 namespace {
+
+using qt::to_qstring;
 
 constexpr int TEXT_PIXEL_SIZE = 12;  // px, the dialogs' font
 const char* const TEXT_FAMILY = "Liberation Sans";
@@ -25,10 +29,6 @@ QFont dialog_font(bool fixed_pitch) {
     font.setPixelSize(TEXT_PIXEL_SIZE);
     if (fixed_pitch) font.setStyleHint(QFont::Monospace);
     return font;
-}
-
-QString to_qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::Alignment label_alignment(const ControlTemplate& control) {
@@ -45,7 +45,7 @@ public:
     QtDialogView(Dialog& dialog, QWidget* parent)
         : QDialog(parent), dialog_(dialog), generation_(dialog.generation()) {
         const DialogTemplate& form = *dialog.dialog_template();
-        setWindowTitle(to_qt(form.caption));
+        setWindowTitle(to_qstring(form.caption));
         setObjectName(QtDialogs::dialog_object_name(form.resource_id));
         setFont(dialog_font(false));
         setFixedSize(form.width, form.height);
@@ -89,9 +89,9 @@ private:
         const int id = control.id;
         switch (control.kind) {
             case ControlKind::GROUP_BOX:
-                return new QGroupBox(to_qt(control.text), this);
+                return new QGroupBox(to_qstring(control.text), this);
             case ControlKind::STATIC_TEXT: {
-                auto* label = new QLabel(to_qt(control.text), this);
+                auto* label = new QLabel(to_qstring(control.text), this);
                 label->setTextFormat(Qt::PlainText);
                 label->setWordWrap(control.wraps);
                 label->setAlignment(label_alignment(control));
@@ -116,16 +116,16 @@ private:
                 return combo;
             }
             case ControlKind::PUSH_BUTTON: {
-                auto* button = new QPushButton(to_qt(control.text), this);
+                auto* button = new QPushButton(to_qstring(control.text), this);
                 button->setAutoDefault(false);
                 button->setDefault(control.is_default);
                 return connect_click(button, id);
             }
             case ControlKind::CHECK_BOX:
-                return connect_click(new QCheckBox(to_qt(control.text), this), id);
+                return connect_click(new QCheckBox(to_qstring(control.text), this), id);
             case ControlKind::RADIO_BUTTON: {
                 // The record keeps radio groups exclusive, across group boxes too.
-                auto* radio = new QRadioButton(to_qt(control.text), this);
+                auto* radio = new QRadioButton(to_qstring(control.text), this);
                 radio->setAutoExclusive(false);
                 return connect_click(radio, id);
             }
@@ -165,7 +165,7 @@ private:
         auto it = widgets_.find(id);
         if (it == widgets_.end()) return;
         refreshing_ = true;
-        const QString text = to_qt(dialog_.text(id));
+        const QString text = to_qstring(dialog_.text(id));
         QWidget* widget = it->second;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(text);
@@ -181,7 +181,7 @@ private:
 
     void refresh_combo(QComboBox& combo, int id, const QString& text) {
         QStringList items;
-        for (int i = 1; i <= dialog_.item_count(id); ++i) items << to_qt(dialog_.item_text(id, i));
+        for (int i = 1; i <= dialog_.item_count(id); ++i) items << to_qstring(dialog_.item_text(id, i));
         QStringList shown;
         for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
         if (shown != items) {

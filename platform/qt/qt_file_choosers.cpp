@@ -6,13 +6,13 @@
 
 #include <string_view>
 
+#include "platform/qt/texts.h"
+
 namespace platform {
 
 namespace {
 
-QString to_qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qt::to_qstring;
 
 QStringList name_filters(const FileChooserRequest& request) {
     QStringList filters;
@@ -25,7 +25,7 @@ QStringList name_filters(const FileChooserRequest& request) {
 // Opens the chooser in the directory of the initial name, with that name typed in.
 void show_initial_path(QFileDialog& dialog, const std::string& initial_path) {
     if (initial_path.empty()) return;
-    const QFileInfo info(to_qt(initial_path));
+    const QFileInfo info(to_qstring(initial_path));
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
 }
@@ -33,15 +33,15 @@ void show_initial_path(QFileDialog& dialog, const std::string& initial_path) {
 }  // namespace
 
 QString QtFileChoosers::name_filter(const FileFilter& filter) {
-    const QString description = to_qt(filter.description);
-    const QString pattern = to_qt(filter.pattern);
+    const QString description = to_qstring(filter.description);
+    const QString pattern = to_qstring(filter.pattern);
     const QString shown_pattern = QStringLiteral("(") + pattern + QStringLiteral(")");
     if (description.endsWith(shown_pattern, Qt::CaseInsensitive)) return description;
     return description + QStringLiteral(" ") + shown_pattern;
 }
 
 ChooserAnswer QtFileChoosers::show_file_chooser(const FileChooserRequest& request) {
-    QFileDialog dialog(nullptr, to_qt(request.title));
+    QFileDialog dialog(nullptr, to_qstring(request.title));
     dialog.setObjectName(chooser_object_name());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_windowing.h"
 
+#include "platform/field_format.h"
 #include "platform/qt/gui_thread.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_boxes.h"
@@ -83,7 +84,7 @@ int QtWindowing::message_box(std::string_view text, std::string_view caption, in
 }
 
 void QtWindowing::stop(std::string_view message) {
-    if (!without_trailing_blanks(message).empty()) message_box(message, "DOD Udoda", MESSAGE_OK);
+    if (!trim_trailing_blanks(message).empty()) message_box(message, "DOD Udoda", MESSAGE_OK);
     end_process(0);
 }
 

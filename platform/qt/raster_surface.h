@@ -34,11 +34,10 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <mutex>
-#include <string>
 #include <string_view>
 
+#include "platform/font_options.h"
 #include "platform/graphics.h"
 #include "platform/qt/pixel_line.h"
 
@@ -124,7 +123,6 @@ private:
     bool fill_bit(std::int64_t image_x, std::int64_t image_y) const;
     void mark_changed(const QRect& image_area);
     void notify_changes();
-    int font_number_for(const std::string& options);
     void draw_glyphs(const QString& text, const QFont& font, LinePixel corner, bool upwards);
 
     mutable std::mutex mutex_;
@@ -144,8 +142,7 @@ private:
     QFont font_;
     int text_dx_ = 1, text_dy_ = 0;
     int status_ = 0;
-    std::map<std::string, int> font_numbers_;
-    int next_font_number_ = 7;
+    FontNumbering font_numbers_;
 };
 
 }  // namespace platform::qt

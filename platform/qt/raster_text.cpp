@@ -2,45 +2,26 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <array>
-
+#include "platform/field_format.h"
+#include "platform/font_options.h"
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/qt/texts.h"
 
 namespace platform::qt {
 
-namespace {
-
-// The chart fonts, numbered 1 to 6 in this order.
-constexpr std::array<std::string_view, 6> CHART_FONTS = {
-    "t'Courier New'h20w10", "t'Courier New'h14w9", "t'Times New Roman'h26w13",
-    "t'Times New Roman'h16w8", "t'Arial'h24w12",     "t'Arial'h11w5",
-};
-
-}  // namespace
-
 int RasterSurface::init_fonts() {
     std::lock_guard lock(mutex_);
     return static_cast<int>(CHART_FONTS.size());
 }
 
-int RasterSurface::font_number_for(const std::string& options) {
-    for (std::size_t i = 0; i < CHART_FONTS.size(); ++i) {
-        if (options == CHART_FONTS[i]) return static_cast<int>(i) + 1;
-    }
-    const auto [entry, added] = font_numbers_.try_emplace(options, next_font_number_);
-    if (added) ++next_font_number_;
-    return entry->second;
-}
-
 int RasterSurface::select_font(std::string_view options) {
     std::lock_guard lock(mutex_);
-    const std::string trimmed(without_trailing_blanks(options));
+    const std::string trimmed(trim_trailing_blanks(options));
     const std::optional<QFont> font = font_for_options(trimmed);
     if (!font) return -1;
     font_ = *font;
-    return font_number_for(trimmed);
+    return font_numbers_.number_for(trimmed);
 }
 
 FontInfo RasterSurface::font_info() const {

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+#include "platform/field_format.h"
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/texts.h"
 
@@ -29,7 +30,7 @@ bool TextWindows::open(int unit, std::string_view title) {
     auto* window = new QMdiSubWindow;
     window->setWidget(text);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(to_qstring(without_trailing_blanks(title)));
+    window->setWindowTitle(to_qstring(trim_trailing_blanks(title)));
     area_.addSubWindow(window);
     window->resize(metrics.averageCharWidth() * SHOWN_COLUMNS + 40, metrics.height() * SHOWN_ROWS + 60);
     window->show();

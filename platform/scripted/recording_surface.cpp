@@ -1,6 +1,5 @@
 #include "platform/scripted/recording_surface.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,12 +10,6 @@
 namespace platform {
 
 namespace {
-
-// The chart fonts, numbered 1 to 6 in this order.
-constexpr std::array<std::string_view, 6> CHART_FONTS = {
-    "t'Courier New'h20w10", "t'Courier New'h14w9", "t'Times New Roman'h26w13",
-    "t'Times New Roman'h16w8", "t'Arial'h24w12",     "t'Arial'h11w5",
-};
 
 constexpr int DEFAULT_FONT_WIDTH = 8;   // px, when the options give no width
 constexpr int DEFAULT_FONT_HEIGHT = 16;  // px, when the options give no height
@@ -277,23 +270,13 @@ int RecordingSurface::init_fonts() {
     return init_fonts_result_;
 }
 
-int RecordingSurface::font_number_for(const std::string& options) {
-    for (std::size_t i = 0; i < CHART_FONTS.size(); ++i) {
-        if (options == CHART_FONTS[i]) return int(i) + 1;
-    }
-    const auto known = font_numbers_.find(options);
-    if (known != font_numbers_.end()) return known->second;
-    font_numbers_.emplace(options, next_font_number_);
-    return next_font_number_++;
-}
-
 int RecordingSurface::select_font(std::string_view options) {
     std::lock_guard lock(mutex_);
     const std::string trimmed(trim_trailing_blanks(options));
     const auto parsed = parse_font_options(trimmed);
     int result = -1;
     if (parsed) {
-        result = font_number_for(trimmed);
+        result = font_numbers_.number_for(trimmed);
         font_ = {result, parsed->width > 0 ? parsed->width : DEFAULT_FONT_WIDTH,
                  parsed->height > 0 ? parsed->height : DEFAULT_FONT_HEIGHT};
     }

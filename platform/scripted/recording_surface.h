@@ -35,12 +35,12 @@
 // takes the surface's lock.
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/font_options.h"
 #include "platform/graphics.h"
 
 namespace platform {
@@ -123,7 +123,6 @@ private:
     void reset_mapping();
     PixelPoint pixel_of(double x, double y) const;
     WindowPoint window_of(int px, int py) const;
-    int font_number_for(const std::string& options);
 
     mutable std::mutex mutex_;
     std::vector<std::string> log_;
@@ -145,8 +144,7 @@ private:
     bool zero_font_height_ = false;
     bool rotation_fails_ = false;
     int init_fonts_result_ = 6;
-    std::map<std::string, int, std::less<>> font_numbers_;
-    int next_font_number_ = 7;
+    FontNumbering font_numbers_;
 };
 
 // The shortest decimal text of a value that reads back exactly, as the log prints it.

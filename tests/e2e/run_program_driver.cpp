@@ -23,6 +23,7 @@
 #include "platform/qt/qt_file_choosers.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_runtime.h"
+#include "platform/qt/texts.h"
 #include "platform/windowing.h"
 #include "shell/start_up.h"
 
@@ -108,7 +109,7 @@ void run_script(const std::function<void()>& script) {
 }
 
 void choose_menu(std::string_view text) {
-    const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString wanted = platform::qt::to_qstring(text);
     const bool found = on_gui([&] {
         QAction* action = find_action(*frame().menuBar(), wanted);
         if (action == nullptr) return false;
@@ -158,7 +159,7 @@ void choose_file(std::string_view title, const std::string& path) {
 }
 
 bool menu_opens(std::string_view title) {
-    const QString wanted = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    const QString wanted = platform::qt::to_qstring(title);
     return on_gui([&] {
         QAction* action = find_action(*frame().menuBar(), wanted);
         if (action == nullptr || action->menu() == nullptr) return false;
