@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/field_format.h"
+#include "platform/font_options.h"
 #include "platform/windowing.h"
 
 namespace charts {
@@ -18,10 +19,6 @@ constexpr int LAST_LINE_STYLE = 10;
 // Dash masks of styles 1 to 5; styles 6 to 10 repeat them thick.
 constexpr std::array<std::uint16_t, 5> DASH_MASKS = {0xFFFF, 0xEEEE, 0xECEC, 0xECCC, 0xAAAA};
 
-constexpr std::array<std::string_view, 6> CHART_FONT_OPTIONS = {
-    "t'Courier New'h20w10",     "t'Courier New'h14w9", "t'Times New Roman'h26w13",
-    "t'Times New Roman'h16w8", "t'Arial'h24w12",      "t'Arial'h11w5",
-};
 constexpr std::size_t FONT_OPTION_LENGTH = 50;
 constexpr int FALLBACK_FONT_HEIGHT = 16;  // px
 
@@ -122,8 +119,8 @@ ChartStatus draw_styled_circle(double x, double y, double r, int style, int cont
 }
 
 int select_chart_font(int font) {
-    const bool known = font >= 1 && font <= static_cast<int>(CHART_FONT_OPTIONS.size());
-    const std::string_view options = CHART_FONT_OPTIONS[known ? font - 1 : 0];
+    const bool known = font >= 1 && font <= static_cast<int>(platform::CHART_FONTS.size());
+    const std::string_view options = platform::CHART_FONTS[known ? font - 1 : 0];
     return chart_surface().select_font(platform::blank_padded(options, FONT_OPTION_LENGTH));
 }
 

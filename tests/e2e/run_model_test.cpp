@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,13 +27,7 @@ constexpr std::string_view SAVE_MENU = "&Save DOD Udoda results";
 
 // The lines of a file, each without its CR LF.
 std::vector<std::string> file_lines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::istringstream text(test_support::read_file_bytes(path));
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return test_support::split_lines(test_support::read_file_bytes(path));
 }
 
 std::size_t file_size(const std::string& path) {

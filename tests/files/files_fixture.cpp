@@ -133,24 +133,6 @@ std::string fixture_text(std::string_view name) {
     return test_support::read_file_bytes(fixture_path(name));
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string join_lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
 std::string series_data_text(int count, double (*value)(int k)) {
     std::string text = "header line of a series data file\r\n";
     char record[64];

@@ -54,8 +54,8 @@ void use_wanninkhof_methods();
 std::string fixture_path(std::string_view name);
 std::string fixture_text(std::string_view name);
 
-std::vector<std::string> split_lines(const std::string& text);  // at CR LF
-std::string join_lines(const std::vector<std::string>& lines);  // each ended by CR LF
+using test_support::join_lines;
+using test_support::split_lines;
 
 // A series data file: a header line and `count` records "k value(k)".
 std::string series_data_text(int count, double (*value)(int k));

@@ -33,14 +33,7 @@ void RunTest::choose_results_file(const std::string& name) {
 }
 
 std::vector<std::string> RunTest::file_lines(const std::string& name) const {
-    const std::string bytes = test_support::read_file_bytes(directory_.file(name));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(bytes.substr(start, end - start));
-    }
-    if (start < bytes.size()) lines.push_back(bytes.substr(start));  // an unended line
-    return lines;
+    return test_support::split_lines(test_support::read_file_bytes(directory_.file(name)));
 }
 
 std::vector<std::string> RunTest::box_texts() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test_support {
 
@@ -38,5 +39,10 @@ private:
 std::string read_file_bytes(const std::filesystem::path& path);
 // Writes `bytes` to a file, replacing it.
 void write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The lines of a text at CR LF, each without it (a last line without one included), and
+// lines joined again, each ended by CR LF.
+std::vector<std::string> split_lines(const std::string& text);
+std::string join_lines(const std::vector<std::string>& lines);
 
 }  // namespace test_support
