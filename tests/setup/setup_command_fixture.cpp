@@ -3,6 +3,7 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/model_equations.h"
 #include "engine/model_run.h"
 #include "files/files_reset.h"
 #include "platform/dialog_templates.h"
@@ -13,15 +14,14 @@
 
 namespace setup_test {
 
-namespace {
 void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
+    reset_model_equations();
     reset_run_records();
     reset_message_buffers();
     reset_entry_error_flags();
 }
-}  // namespace
 
 void build_program_start_data_set() {
     fill_day_numbers();

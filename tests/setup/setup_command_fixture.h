@@ -33,6 +33,10 @@ private:
     platform::ScriptedDialogs dialogs_;
 };
 
+// Every record of the engine, the files, the run and the shell at its program-start
+// value: a program that has not run before (its data set still to be built).
+void reset_all_records();
+
 // The data set as the program's start-up builds it: default series and profile, all
 // fourteen day tables and the layer volumes.
 void build_program_start_data_set();
