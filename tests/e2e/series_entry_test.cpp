@@ -179,11 +179,7 @@ constexpr std::size_t EPILIMNION_COLUMN = 1, VOLUME_COLUMN = 3, WATER_TEMPERATUR
 
 class SeriesEntryEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        e2e::start_program_once();
-        static platform::QtDialogs dialogs(&qt_windowing().frame());
-        platform::install_dialog_backend(&dialogs);
-    }
+    void SetUp() override { e2e::start_program_once(); }
 
     test_support::TemporaryDirectory directory_;
 };
