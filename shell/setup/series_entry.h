@@ -1,0 +1,141 @@
+#pragma once
+// The series entry: the "Enter Data" buttons of the set-up dialogs 112, 103 and 102 and
+// the "Enter Series" buttons of dialog 116 close their dialog (the parent), show the
+// child dialog of one series (105 "Enter Monthly Time Series" for a monthly series, 118
+// "Time Series Data File Entry" for a weekly or daily one) and rebuild the parent with
+// the texts the user had typed into it. Also the two services the set-up dialogs share:
+// closing a parent around any child dialog and rebuilding it afterwards, and the three
+// status labels of each series in its parent.
+//
+// How a parent family uses it (dialogs 112, 103, 102, 116):
+//   1. Before it shows its dialog the first time, the family installs its own routines
+//      in its row of the rebuild table:
+//          set_parent_routines(102, {.ok = on_voc_parameters_ok,
+//                                    .cancel = on_voc_parameters_cancel,
+//                                    .buttons = {{1055, on_modify_diffusivity},
+//                                                {1084, on_modify_solubility}}});
+//      and builds its dialog with attach_parent_routines(dialog), which attaches those
+//      routines and on_enter_series_data to the series buttons, exactly as a rebuild
+//      does. The row keeps the routines until they are set again (or the table is reset).
+//   2. A family button that opens a child dialog of its own ("Enter Profile", "View
+//      Profile", "Modify D", "Modify H") sets pressed_button_id to its control id, calls
+//      close_parent_dialog(dialog, control_id), shows its child, then calls
+//      reopen_parent_dialog(dialog), which returns when the rebuilt parent is closed.
+//   3. After its own modal show returns, the menu command releases the record (which
+//      now may hold a rebuilt parent) and tests its entry error flags as usual.
+// The series entry clears every entry error flag when it starts, so flags that the
+// parent's own OK raised earlier never repeat the child dialog; the rebuilt parent
+// checks its fields again on its next OK.
+//
+// Everything here runs on the GUI thread.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/series_file_dialog.h"  // pressed_button_id
+#include "platform/dialogs.h"
+
+// ---- Dialog and control ids ----------------------------------------------------------
+
+inline constexpr int32_t MONTHLY_SERIES_DIALOG = 105;
+inline constexpr int32_t HYDROGRAPHICAL_DIALOG = 112;
+inline constexpr int32_t METEOROLOGICAL_DIALOG = 103;
+inline constexpr int32_t VOC_PARAMETERS_DIALOG = 102;
+inline constexpr int32_t RUNTIME_VOC_DIALOG = 116;
+
+// Dialog 105.
+inline constexpr int MONTHLY_TITLE_TEXT = 1229;
+inline constexpr std::array<int, 12> MONTH_VALUE_EDITS{1020, 1024, 1029, 1030, 1031, 1021,
+                                                       1022, 1023, 1027, 1026, 1028, 1025};
+inline constexpr std::array<int, 12> MONTH_UNIT_LABELS{1032, 1042, 1043, 1033, 1034, 1035,
+                                                       1037, 1036, 1038, 1040, 1039, 1041};
+
+// Dialog 118 (the loader's controls are in files/series_file_dialog.h).
+inline constexpr int SERIES_FILE_TITLE_TEXT = 1185;   // 72 characters
+inline constexpr int SERIES_FILE_UNIT_TEXT = 1228;    // 72 characters
+inline constexpr int CURRENT_DIRECTORY_EDIT = 1163;   // 260 characters
+inline constexpr int GRAPH_DATA_BUTTON = 1232;
+
+// Length of a kept parent text and of a title or unit passed to a child (characters).
+inline constexpr std::size_t KEPT_TEXT_LENGTH = 20;
+inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
+
+// ---- Records -------------------------------------------------------------------------
+
+// One row of the series entry table, indexed by SeriesIndex.
+struct SeriesEntryRow {
+    std::string_view monthly_title;  // title of dialog 105
+    std::string_view short_unit;     // beside each month of dialog 105
+    std::string_view file_title;     // "Time Series Being Entered" of dialog 118
+    std::string_view long_unit;      // "Data units needed by model:" of dialog 118
+};
+
+// The row of series s (1 to 14). The VOC input's long unit depends on its grid step:
+// use series_long_unit for it.
+const SeriesEntryRow& series_entry_row(int32_t s);
+// The long unit shown in dialog 118 for series s on its current grid step.
+std::string_view series_long_unit(int32_t s);
+
+// The parent's typed edit texts, KEPT_TEXT_LENGTH characters each, kept while a child
+// dialog is shown.
+extern std::array<std::string, 2> kept_parent_texts;
+
+// The routines a parent family attaches to its dialog; an empty routine attaches
+// nothing (OK and Cancel then close the dialog by themselves).
+struct ParentRoutines {
+    platform::DialogRoutine ok;                      // OK (1)
+    platform::DialogRoutine cancel;                  // Cancel (2)
+    std::map<int, platform::DialogRoutine> buttons;  // the family's other buttons by id
+};
+
+// Installs the routines of the parent with this resource id (112, 103, 102 or 116) in
+// its row of the rebuild table; false (and nothing stored) for any other id.
+bool set_parent_routines(int32_t parent_id, ParentRoutines routines);
+
+// Attaches to a loaded parent dialog the routines of its row and on_enter_series_data
+// to its series buttons. Does nothing for a dialog that is no parent.
+void attach_parent_routines(platform::Dialog& parent);
+
+// ---- Routines ------------------------------------------------------------------------
+
+// Routine of the sixteen series buttons: closes the parent, shows the series' child
+// dialog (again after each failed monthly OK, with an entry error report between), and
+// rebuilds the parent; returns when the rebuilt parent has been closed.
+void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
+
+// Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
+// first twelve `values` written F12.2 into entry_texts, on every showing the edits from
+// the first 25 characters of entry_texts, the title, and the units text.
+void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
+                                   const std::vector<double>& values, std::string_view title);
+
+// Routine of OK in dialog 105: reads and checks the twelve months of the series named by
+// pressed_button_id, stores them when every month and the 365-day check pass, raises the
+// entry error flags otherwise; closes the dialog with return value 1 in every case.
+void on_monthly_series_ok(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
+
+// Keeps the parent's typed texts named by control_id in kept_parent_texts, then ends the
+// parent's modal show and releases the record.
+void close_parent_dialog(platform::Dialog& parent, int32_t control_id);
+
+// Rebuilds the parent named by pressed_button_id into `parent` (routines of its row,
+// kept texts, status labels) and shows it modally; returns when it is closed. The
+// record is not released here. Any other pressed_button_id does nothing.
+void reopen_parent_dialog(platform::Dialog& parent);
+
+// Loads dialog 118 into `child` and fills it for the series of pressed_button_id;
+// control_id becomes the graph's button id. title and long_unit: CHILD_TEXT_LENGTH.
+void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
+                                std::string_view title, std::string_view long_unit);
+
+// Fills the three status labels (data held, data needed, entry needed) of the series
+// first to last in `dialog`.
+void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
+
+// Puts kept_parent_texts, the child record and every row's routines back to their
+// program-start state (pressed_button_id belongs to the files layer's reset). For tests.
+void reset_series_entry();
