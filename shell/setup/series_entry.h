@@ -136,6 +136,6 @@ void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
 
-// Puts kept_parent_texts, the child record and every row's routines back to their
-// program-start state (pressed_button_id belongs to the files layer's reset). For tests.
+// Puts kept_parent_texts and every row's routines back to their program-start state
+// (pressed_button_id belongs to the files layer's reset). For tests.
 void reset_series_entry();
