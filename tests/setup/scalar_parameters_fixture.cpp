@@ -1,8 +1,10 @@
 #include "tests/setup/scalar_parameters_fixture.h"
 
+#include "charts/results_chart.h"
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/model_equations.h"
 #include "engine/model_run.h"
 #include "files/files_reset.h"
 #include "platform/dialog_templates.h"
@@ -22,6 +24,8 @@ namespace {
 
 void reset_all_records() {
     reset_engine_data_set();
+    reset_model_equations();
+    reset_results_chart();
     reset_files_data();
     reset_run_records();
     reset_entry_error_flags();
