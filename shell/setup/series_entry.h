@@ -87,9 +87,9 @@ extern std::array<std::string, 2> kept_parent_texts;
 // The routines a parent family attaches to its dialog; an empty routine attaches
 // nothing (OK and Cancel then close the dialog by themselves).
 struct ParentRoutines {
-    platform::DialogRoutine ok;                      // OK (1)
-    platform::DialogRoutine cancel;                  // Cancel (2)
-    std::map<int, platform::DialogRoutine> buttons;  // the family's other buttons by id
+    platform::DialogRoutine ok{};                      // OK (1)
+    platform::DialogRoutine cancel{};                  // Cancel (2)
+    std::map<int, platform::DialogRoutine> buttons{};  // the family's other buttons by id
 };
 
 // Installs the routines of the parent with this resource id (112, 103, 102 or 116) in
