@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "charts/axes.h"
 #include "charts/chart_defaults.h"
@@ -22,8 +23,6 @@ namespace {
 
 enum AxisSlot : std::size_t { BOTTOM_X = 0, LEFT_Y = 1 };
 
-constexpr std::size_t GRAPH_TITLE_LENGTH = 20;
-constexpr std::size_t Y_TITLE_LENGTH = 15;
 constexpr std::size_t REFUSAL_LENGTH = 65;
 
 // By SeriesIndex.
@@ -172,9 +171,6 @@ SeriesYRange series_y_range(double vmin, double vmax) {
     if (!(y.low < y.high)) y = {-1.0, 1.0};
     return y;
 }
-
-std::string_view series_graph_title(int32_t s) { return GRAPH_TITLES[series_slot(s)]; }
-std::string_view series_y_axis_title(int32_t s) { return Y_AXIS_TITLES[series_slot(s)]; }
 
 void on_graph_series(platform::Dialog& dialog, int /*control_id*/, platform::DialogEvent) {
     int32_t s = 0;

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "platform/dialogs.h"
 
@@ -35,7 +34,3 @@ struct SeriesYRange {
     double high;
 };
 SeriesYRange series_y_range(double vmin, double vmax);
-
-// The graph title (20 characters) and the Y-axis title (15 characters) of series s.
-std::string_view series_graph_title(int32_t s);
-std::string_view series_y_axis_title(int32_t s);
