@@ -203,7 +203,7 @@ TEST_F(PausedRunTest, ASeriesGraphDrawnDuringThePauseGivesWayToTheWholeResultsCh
             return record.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(shows(graph, series_graph_title(VOC_INPUT)));
+    EXPECT_TRUE(shows(graph, "Epilimnion VOC Input"));
     EXPECT_FALSE(shows(graph, "Time(Years)"));
     ASSERT_FALSE(after.empty());
     EXPECT_TRUE(shows(after, "Time(Years)")) << "the results chart is drawn again in full";
