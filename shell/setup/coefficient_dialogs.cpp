@@ -52,6 +52,14 @@ void show_method(platform::Dialog& dialog, int32_t method, int method_1_radio,
     dialog.set_checked(method_2_radio, method == 2);
 }
 
+void choose_method(platform::Dialog& dialog, int control_id, const MethodButtons& buttons,
+                   int32_t& pending_method) {
+    pending_method = control_id == buttons.method_2_radio ? 2 : 1;
+    show_method(dialog, pending_method, buttons.method_1_radio, buttons.method_2_radio);
+    if (pending_method != 2) return;
+    show_box(buttons.information_text, buttons.information_caption, platform::MESSAGE_OK);
+}
+
 void show_box(std::string_view text, std::string_view caption, int style) {
     show_message(text, caption, style);
 }

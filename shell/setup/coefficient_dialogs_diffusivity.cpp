@@ -33,6 +33,13 @@ constexpr std::array<SchmidtField, 4> SCHMIDT_FIELDS{{
     {SCHMIDT_D0_EDIT + 3, &ModelParameters::schmidt_d3, "Error reading coefficient a3"},
 }};
 
+constexpr MethodButtons METHOD_BUTTONS{
+    MOLAR_VOLUME_RADIO, SCHMIDT_RADIO,
+    "The coefficients in Wanninkhof (1992) give Schmidt numbers.\n"
+    "These will be converted to diffusivities internally by the program.\n"
+    "There is no need to modify the coefficients in Wanninkhof (1992).",
+    "Information Message for using the Wanninkhof parameterization"};
+
 // What dialog 113 was opened with, for Cancel.
 struct KeptDiffusivity {
     int32_t method = MOLAR_VOLUME_FORM;
@@ -116,15 +123,7 @@ void on_modify_diffusivity(platform::Dialog& dialog, int control_id, platform::D
 
 void on_diffusivity_method_click(platform::Dialog& dialog, int control_id,
                                  platform::DialogEvent) {
-    pending_diffusivity_method =
-        control_id == SCHMIDT_RADIO ? SCHMIDT_POLYNOMIAL : MOLAR_VOLUME_FORM;
-    show_method(dialog, pending_diffusivity_method, MOLAR_VOLUME_RADIO, SCHMIDT_RADIO);
-    if (pending_diffusivity_method != SCHMIDT_POLYNOMIAL) return;
-    show_box("The coefficients in Wanninkhof (1992) give Schmidt numbers.\n"
-             "These will be converted to diffusivities internally by the program.\n"
-             "There is no need to modify the coefficients in Wanninkhof (1992).",
-             "Information Message for using the Wanninkhof parameterization",
-             platform::MESSAGE_OK);
+    choose_method(dialog, control_id, METHOD_BUTTONS, pending_diffusivity_method);
 }
 
 void on_diffusivity_recalculate(platform::Dialog& dialog, int, platform::DialogEvent) {

@@ -31,6 +31,17 @@ void show_coefficient(platform::Dialog& dialog, int control_id, double value);
 void show_method(platform::Dialog& dialog, int32_t method, int method_1_radio,
                  int method_2_radio);
 
+// The click of a "Use:" radio button: its method becomes the pending one and the two
+// buttons show it; the button of method 2 also shows its information box (style 0).
+struct MethodButtons {
+    int method_1_radio;
+    int method_2_radio;
+    std::string_view information_text;     // of method 2
+    std::string_view information_caption;
+};
+void choose_method(platform::Dialog& dialog, int control_id, const MethodButtons& buttons,
+                   int32_t& pending_method);
+
 // A box of the two dialogs.
 void show_box(std::string_view text, std::string_view caption, int style);
 

@@ -79,6 +79,14 @@ void put_back(int32_t method, const MethodValues& values) {
     }
 }
 
+constexpr MethodButtons METHOD_BUTTONS{
+    EXP_AB_RADIO, OSTWALD_RADIO,
+    "The program assumes the coefficients give solubility as the\n"
+    "dimensionless Ostwald number (converted to mol/m^3-atm internally)\n"
+    "You must modify the coefficients in Wanninkhof (1992) if they give\n"
+    "the solubility as a dimensioned number (e.g. CO2)",
+    "Information message for using Wanninkhof Parameterization"};
+
 // What dialog 114 was opened with, for Cancel.
 struct KeptSolubility {
     int32_t method = EXP_AB;
@@ -163,15 +171,7 @@ void on_modify_solubility(platform::Dialog& dialog, int control_id, platform::Di
 
 void on_solubility_method_click(platform::Dialog& dialog, int control_id,
                                 platform::DialogEvent) {
-    pending_solubility_method = control_id == OSTWALD_RADIO ? OSTWALD_POLYNOMIAL : EXP_AB;
-    show_method(dialog, pending_solubility_method, EXP_AB_RADIO, OSTWALD_RADIO);
-    if (pending_solubility_method != OSTWALD_POLYNOMIAL) return;
-    show_box("The program assumes the coefficients give solubility as the\n"
-             "dimensionless Ostwald number (converted to mol/m^3-atm internally)\n"
-             "You must modify the coefficients in Wanninkhof (1992) if they give\n"
-             "the solubility as a dimensioned number (e.g. CO2)",
-             "Information message for using Wanninkhof Parameterization",
-             platform::MESSAGE_OK);
+    choose_method(dialog, control_id, METHOD_BUTTONS, pending_solubility_method);
 }
 
 void on_solubility_recalculate(platform::Dialog& dialog, int, platform::DialogEvent) {

@@ -46,11 +46,8 @@ inline constexpr int RUNTIME_PARAMETERS_DIALOG = 110;
 // Characters of a field text read from these dialogs.
 inline constexpr std::size_t SCALAR_FIELD_LENGTH = 72;
 
-// The refusals of the three menu routines during a run (caption of the VOC refusal as
-// the program has always written it).
-inline constexpr std::string_view PARAMETERS_RUNNING_TEXT =
-    " Model running: cannot change parameters\nPress <Run\\Stop> to terminate";
-inline constexpr std::string_view PARAMETERS_RUNNING_CAPTION = " PARAMETER SETUP ERROR";
+// The caption of the VOC menu's refusal during a run that is not paused, as the program
+// has always written it (the other set-up commands write " PARAMETER SETUP ERROR").
 inline constexpr std::string_view VOC_PARAMETERS_RUNNING_CAPTION = " PARAMETER setUP ERROR";
 
 // ---- Menu routines ---------------------------------------------------------------------

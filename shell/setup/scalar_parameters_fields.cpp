@@ -2,11 +2,10 @@
 
 #include "engine/run_control.h"
 #include "platform/free_format.h"
-#include "platform/windowing.h"
-#include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_refusals.h"
 
 namespace setup_fields {
 
@@ -38,17 +37,9 @@ bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
 }
 
 bool setup_menu_may_start() {
-    if (run_control.setup_dialog_open) {
-        show_message("Please close open set-up menu\nbefore opening new window", "Window Error",
-                     platform::MESSAGE_EXCLAMATION);
-        return false;
-    }
+    if (refused_for_open_setup_dialog()) return false;
     close_message_window();
     return true;
-}
-
-void refuse_during_run(std::string_view caption) {
-    show_message(PARAMETERS_RUNNING_TEXT, caption, platform::MESSAGE_EXCLAMATION);
 }
 
 void close_with_ok(platform::Dialog& dialog) {

@@ -47,8 +47,6 @@ bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
 // Common start of the three menu routines: refused (a box, false) while a set-up dialog
 // is open; otherwise the message window is closed and the routine may go on.
 bool setup_menu_may_start();
-// The refusal of a parameter menu during a run.
-void refuse_during_run(std::string_view caption);
 
 // Sets the dialog's return value to 1 and ends its show.
 void close_with_ok(platform::Dialog& dialog);

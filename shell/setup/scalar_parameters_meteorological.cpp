@@ -4,10 +4,10 @@
 #include "engine/model_data.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
-#include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_refusals.h"
 #include "shell/setup/series_entry.h"
 
 using namespace setup_fields;
@@ -35,9 +35,7 @@ void on_meteorological_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;
     const double humidity_percent = model_parameters.relative_humidity * 100.0;
     cancel_values.relative_humidity = model_parameters.relative_humidity;
-    if (run_in_progress()) {
-        refuse_during_run(PARAMETERS_RUNNING_CAPTION);
-    } else {
+    if (!refused_for_run_in_progress()) {
         install_scalar_parent_routines();
         platform::Dialog dialog;
         for (bool first = true;; first = false) {

@@ -7,10 +7,10 @@
 #include "engine/constants.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
-#include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_refusals.h"
 
 using namespace setup_fields;
 
@@ -92,9 +92,7 @@ void on_runtime_parameters_menu(bool) {
     cancel_values.total_time_years = model_parameters.total_time_years;
     cancel_values.output_step_days = model_parameters.output_step_days;
     cancel_values.tolerance = model_parameters.tolerance;
-    if (run_in_progress()) {
-        refuse_during_run(PARAMETERS_RUNNING_CAPTION);
-    } else {
+    if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
         for (bool first = true;; first = false) {
             show_runtime_dialog(dialog, first);

@@ -5,12 +5,15 @@
 #include "engine/model_data.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
+#include "platform/windowing.h"
+#include "shell/message_buffers.h"
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/scalar_parameters_paused_run.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_refusals.h"
 
 using namespace setup_fields;
 
@@ -58,7 +61,8 @@ void on_voc_parameters_menu(bool) {
         close_message_window();
         change_series_during_pause();
     } else {
-        refuse_during_run(VOC_PARAMETERS_RUNNING_CAPTION);
+        show_message(SETUP_WHILE_RUNNING_TEXT, VOC_PARAMETERS_RUNNING_CAPTION,
+                     platform::MESSAGE_EXCLAMATION);
     }
     close_message_window();
 }
