@@ -210,6 +210,29 @@ TEST_F(PausedRunTest, ASeriesGraphDrawnDuringThePauseGivesWayToTheWholeResultsCh
     EXPECT_EQ(file_lines("graph.dat").size(), 732u);
 }
 
+TEST_F(PausedRunTest, SeriesEnteredInDialogOneHundredSixteenStayAfterItsCancel) {
+    // The flags of a parked run, without a worker.
+    run_control.running = true;
+    run_control.paused = true;
+    run_control.worker_parked = true;
+    expect(116).press(RUNTIME_ATM_VOC_BUTTON);
+    platform::ScriptedShowing& months = expect(105);
+    for (std::size_t m = 0; m < 12; ++m) months.type(MONTH_VALUE_EDITS[m], "4.5");
+    months.press(platform::DIALOG_OK);
+    expect(116).press(platform::DIALOG_CANCEL);
+    on_voc_parameters_menu(false);
+
+    expect_script_played();
+    EXPECT_THAT(box_texts(), IsEmpty());
+    EXPECT_EQ(dialogs().shown().front().opened.resource_id, 116) << "not dialog 102";
+    EXPECT_EQ(forcing_series[ATM_VOC_CONC].values, std::vector<double>(12, 4.5));
+    EXPECT_EQ(daily_value(ATM_VOC_CONC, 200), 4.5) << "its day table prepared at once";
+    EXPECT_FALSE(run_control.setup_dialog_open);
+    EXPECT_TRUE(run_control.paused);
+    run_control.running = false;
+    run_control.worker_parked = false;
+}
+
 TEST_F(PausedRunTest, DialogOneHundredSixteenOpensOnlyOnceTheWorkerIsParked) {
     // Paused but not parked (no worker reaches an output point): after the wait the
     // command treats the run as running.
