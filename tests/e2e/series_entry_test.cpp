@@ -1,8 +1,8 @@
 // The series entry on the real Qt dialogs under the offscreen platform, reached from the
 // "Enter Data" buttons of a parent dialog that the test shows: a monthly VOC input typed
-// into dialog 105 with one bad month, its report and the corrected month; a daily water
-// temperature file loaded and graphed in dialog 118; then a run that uses both series,
-// compared with the run before them.
+// into dialog 105 with one bad month, its report and the corrected month; the water
+// temperature switched to daily in Time Series Setup and a daily file loaded and graphed
+// in dialog 118; then a run that uses both series, compared with the run before them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -179,11 +179,7 @@ constexpr std::size_t EPILIMNION_COLUMN = 1, VOLUME_COLUMN = 3, WATER_TEMPERATUR
 
 class SeriesEntryEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        e2e::start_program_once();
-        static platform::QtDialogs dialogs(&qt_windowing().frame());
-        platform::install_dialog_backend(&dialogs);
-    }
+    void SetUp() override { e2e::start_program_once(); }
 
     test_support::TemporaryDirectory directory_;
 };
@@ -225,13 +221,14 @@ void enter_monthly_voc_input() {
     ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
 }
 
-// Dialog 118 from "Enter Data" 1062 of dialog 112: the daily file loaded, graphed, and
-// taken with OK.
+// The water temperature switched to daily in Time Series Setup; then dialog 118 from
+// "Enter Data" 1062 of dialog 112: the daily file loaded, graphed, and taken with OK.
 void load_and_graph_daily_water_temperature() {
-    on_gui([] {
-        forcing_series[WATER_TEMPERATURE].grid_step = DAILY;  // as Time Series Setup sets it
-        forcing_series[WATER_TEMPERATURE].need_entry = true;
-    });
+    e2e::choose_menu("&Time Series Setup");
+    ASSERT_TRUE(next_dialog(117));
+    click(117, 1095);  // the water temperature's "Daily" box
+    EXPECT_TRUE(e2e::wait_until([] { return text_of(117, 1109) == "ERR"; }));
+    click(117, platform::DIALOG_OK);
     show_parent(HYDROGRAPHICAL_DIALOG);
     ASSERT_TRUE(next_dialog(112));
     EXPECT_EQ(text_of(112, 1147), "Monthly");
