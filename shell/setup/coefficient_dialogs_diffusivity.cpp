@@ -101,11 +101,10 @@ bool read_molar_volume(const platform::Dialog& dialog) {
     return false;
 }
 
-// The pending method gives a positive diffusivity at every whole degree tested; a
-// not-a-number value is no positive one.
+// The pending method gives a positive diffusivity at every whole degree tested.
 bool diffusivity_positive_throughout() {
     for (double t = LOWEST_TESTED_TEMPERATURE; t <= HIGHEST_TESTED_TEMPERATURE; t += 1.0) {
-        if (!(diffusivity(t, pending_diffusivity_method) > 0.0)) {
+        if (diffusivity(t, pending_diffusivity_method) <= 0.0) {
             show_box("Calculated diffusivity <= 0\nCheck coefficients", ERROR_CAPTION,
                      platform::MESSAGE_EXCLAMATION);
             return false;

@@ -350,6 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
         OstwaldCase{"unreadable_salinity", {{OSTWALD_B1_EDIT, "2"}, {SALINITY_EDIT, "sea"}},
                     "Error reading salinity"},
         OstwaldCase{"solubility_zero_at_one_degree", {{OSTWALD_A0_EDIT, "-1000"}},
+                    SOLUBILITY_FAILED},
+        // inf - inf in the salinity term: a not-a-number solubility is no positive one.
+        OstwaldCase{"solubility_not_a_number",
+                    {{OSTWALD_A0_EDIT, "1"}, {OSTWALD_B1_EDIT + 1, "-1e308"},
+                     {OSTWALD_B1_EDIT + 2, "1e308"}, {SALINITY_EDIT, "1"}},
                     SOLUBILITY_FAILED}),
     [](const auto& info) { return std::string(info.param.name); });
 
