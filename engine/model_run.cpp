@@ -221,9 +221,16 @@ void remember_previous_point(double t) {
 
 // Parks the worker while the run is paused. The series graph may take the main window
 // and the chart's records meanwhile, so a run that was parked redraws its chart in full.
+// `paused` is tested again after `worker_parked` is cleared: a pause given while the
+// worker was leaving sees either the flag still set and the worker parked again, or the
+// flag cleared (both flags sequentially consistent).
 void wait_while_paused() {
     if (!run_control.paused) return;
-    while (run_control.paused) std::this_thread::sleep_for(PAUSE_POLL_INTERVAL);
+    do {
+        run_control.worker_parked = true;
+        while (run_control.paused) std::this_thread::sleep_for(PAUSE_POLL_INTERVAL);
+        run_control.worker_parked = false;
+    } while (run_control.paused);
     results_chart.chart_drawn = false;
 }
 

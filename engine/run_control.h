@@ -10,6 +10,10 @@ struct RunControl {
     std::atomic<bool> running{false};  // a run is requested or in progress
     std::atomic<bool> paused{false};   // the run is to wait at its next output point
     std::atomic<bool> setup_dialog_open{false};  // a set-up dialog is shown; commands refuse
+    // Written by the worker alone: it waits at an output point and reads nothing of the
+    // data set until `paused` is cleared. Seen true after setting `paused`, the GUI thread
+    // may rewrite the day tables until it clears `paused` again.
+    std::atomic<bool> worker_parked{false};
     bool message_window_open = false;  // the message window of an entry check is open (GUI)
 };
 

@@ -1,0 +1,68 @@
+// Dialog 103 "Meteorological Parameter Input": the relative humidity, entered in percent
+// and held as a fraction, beside the buttons of the air temperature, wind speed and
+// atmospheric pressure series.
+#include "engine/model_data.h"
+#include "platform/field_format.h"
+#include "platform/numbers.h"
+#include "shell/setup/entry_error_report.h"
+#include "shell/setup/scalar_parameters.h"
+#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_refusals.h"
+#include "shell/setup/series_entry.h"
+
+using namespace setup_fields;
+
+namespace {
+
+constexpr int HUMIDITY_SLOT = 1;
+constexpr double PERCENT = single(0.01f);  // fraction per percent
+
+void show_meteorological_dialog(platform::Dialog& dialog, bool first_showing,
+                                double humidity_percent) {
+    show_setup_dialog(dialog, METEOROLOGICAL_DIALOG, [&](platform::Dialog& loaded) {
+        if (first_showing) {
+            slot_text(HUMIDITY_SLOT) = platform::blank_padded(
+                platform::format_fixed(humidity_percent, 7, 2), SCALAR_FIELD_LENGTH);
+        }
+        loaded.set_text(RELATIVE_HUMIDITY_EDIT, slot_text(HUMIDITY_SLOT));
+        show_series_status(AIR_TEMPERATURE, ATM_PRESSURE, loaded);
+    });
+}
+
+}  // namespace
+
+void on_meteorological_parameters_menu(bool) {
+    if (!setup_menu_may_start()) return;
+    const double humidity_percent = model_parameters.relative_humidity * 100.0;
+    cancel_values.relative_humidity = model_parameters.relative_humidity;
+    if (!refused_for_run_in_progress()) {
+        install_scalar_parent_routines();
+        platform::Dialog dialog;
+        for (bool first = true;; first = false) {
+            show_meteorological_dialog(dialog, first, humidity_percent);
+            if (!slot_invalid(HUMIDITY_SLOT)) break;
+            report_setup_entry_errors(METEOROLOGICAL_DIALOG);
+        }
+    }
+    close_message_window();
+}
+
+void on_meteorological_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
+    close_message_window();
+    slot_invalid(HUMIDITY_SLOT) = false;
+    double percent = 0.0;
+    if (read_slot_number(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT, percent) &&
+        percent >= 0.0 && percent <= 100.0) {
+        model_parameters.relative_humidity = percent * PERCENT;
+    } else {
+        slot_invalid(HUMIDITY_SLOT) = true;
+    }
+    close_with_ok(dialog);
+}
+
+void on_meteorological_parameters_cancel(platform::Dialog& dialog, int, platform::DialogEvent) {
+    close_message_window();
+    model_parameters.relative_humidity = cancel_values.relative_humidity;
+    slot_invalid(HUMIDITY_SLOT) = false;
+    close_with_ok(dialog);
+}

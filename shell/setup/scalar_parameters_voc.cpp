@@ -1,0 +1,98 @@
+// Dialog 102 "VOC Concentrations/Inputs": the compound's molecular weight and initial
+// concentration beside the buttons of its four series and of the diffusivity and
+// solubility dialogs. The "&VOC Parameters" menu routine also leads to dialog 116 while
+// a run is paused.
+#include "engine/model_data.h"
+#include "engine/run_control.h"
+#include "platform/field_format.h"
+#include "platform/windowing.h"
+#include "shell/message_buffers.h"
+#include "shell/run_commands.h"
+#include "shell/setup/entry_error_report.h"
+#include "shell/setup/scalar_parameters.h"
+#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/scalar_parameters_paused_run.h"
+#include "shell/setup/series_entry.h"
+#include "shell/setup/setup_refusals.h"
+
+using namespace setup_fields;
+
+namespace {
+
+constexpr int MOLECULAR_WEIGHT_SLOT = 1;
+constexpr int INITIAL_CONCENTRATION_SLOT = 2;
+constexpr int LAST_TESTED_SLOT = 4;  // the menu shows the dialog again while 1 to 4 hold one
+
+void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
+    cancel_values.molecular_weight = model_parameters.molecular_weight;
+    cancel_values.initial_concentration = model_parameters.initial_concentration;
+    show_setup_dialog(dialog, VOC_PARAMETERS_DIALOG, [&](platform::Dialog& loaded) {
+        if (first_showing) {
+            slot_text(MOLECULAR_WEIGHT_SLOT) = platform::blank_padded(
+                platform::format_fixed(model_parameters.molecular_weight, 9, 3),
+                SCALAR_FIELD_LENGTH);
+            slot_text(INITIAL_CONCENTRATION_SLOT) = platform::blank_padded(
+                platform::format_fixed(model_parameters.initial_concentration, 8, 3),
+                SCALAR_FIELD_LENGTH);
+        }
+        loaded.set_text(MOLECULAR_WEIGHT_EDIT, slot_text(MOLECULAR_WEIGHT_SLOT));
+        loaded.set_text(INITIAL_CONCENTRATION_EDIT, slot_text(INITIAL_CONCENTRATION_SLOT));
+        show_series_status(VOC_INPUT, HYPOLIMNION_LOSS_RATE, loaded);
+    });
+}
+
+void edit_voc_parameters() {
+    platform::Dialog dialog;
+    for (bool first = true;; first = false) {
+        show_voc_dialog(dialog, first);
+        if (!any_slot_invalid(MOLECULAR_WEIGHT_SLOT, LAST_TESTED_SLOT)) break;
+        report_setup_entry_errors(VOC_PARAMETERS_DIALOG);
+    }
+}
+
+}  // namespace
+
+void on_voc_parameters_menu(bool) {
+    if (!setup_menu_may_start()) return;
+    install_scalar_parent_routines();
+    if (!run_in_progress()) {
+        edit_voc_parameters();
+    } else if (run_control.running && run_control.paused && wait_until_worker_parked()) {
+        close_message_window();
+        change_series_during_pause();
+    } else {
+        show_message(SETUP_WHILE_RUNNING_TEXT, VOC_PARAMETERS_RUNNING_CAPTION,
+                     platform::MESSAGE_EXCLAMATION);
+    }
+    close_message_window();
+}
+
+void on_voc_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
+    close_message_window();
+    ModelParameters& p = model_parameters;
+    double value = 0.0;
+    slot_invalid(MOLECULAR_WEIGHT_SLOT) = false;
+    if (read_slot_number(dialog, MOLECULAR_WEIGHT_EDIT, MOLECULAR_WEIGHT_SLOT, value) &&
+        value > 0.0) {
+        p.molecular_weight = value;
+    } else {
+        slot_invalid(MOLECULAR_WEIGHT_SLOT) = true;
+    }
+    slot_invalid(INITIAL_CONCENTRATION_SLOT) = false;
+    if (read_slot_number(dialog, INITIAL_CONCENTRATION_EDIT, INITIAL_CONCENTRATION_SLOT,
+                         value) &&
+        value >= 0.0) {
+        p.initial_concentration = value;
+    } else {
+        slot_invalid(INITIAL_CONCENTRATION_SLOT) = true;
+    }
+    close_with_ok(dialog);
+}
+
+void on_voc_parameters_cancel(platform::Dialog& dialog, int, platform::DialogEvent) {
+    close_message_window();
+    model_parameters.molecular_weight = cancel_values.molecular_weight;
+    model_parameters.initial_concentration = cancel_values.initial_concentration;
+    clear_slots(MOLECULAR_WEIGHT_SLOT, INITIAL_CONCENTRATION_SLOT);
+    close_with_ok(dialog);
+}
