@@ -12,6 +12,7 @@
 #include "platform/file_choosers.h"
 #include "platform/windowing.h"
 #include "shell/run_commands.h"
+#include "shell/setup/entry_error_report.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ void check_file_dialog_error(int32_t& code) {
 
 void on_read_parameter_file_menu(bool) {
     if (refused_for_setup_dialog_or_run()) return;
-    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);
-    run_control.message_window_open = false;
+    close_message_window();
     const auto result = platform::get_open_file_name(
         chooser_request(parameter_file_filters(), "Read Parameter File"), parameter_read_path);
     if (file_chosen(result)) read_parameter_file();
