@@ -2,6 +2,7 @@
 
 #include "shell/file_commands.h"
 #include "shell/run_commands.h"
+#include "shell/setup/hydrographical_parameters.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     program(2, "&Time Series Setup", nullptr),
     program(2, "&VOC Parameters", nullptr),
     program(2, "Me&teorological Parameters", nullptr),
-    program(2, "&Hydrographical Parameters", nullptr),
+    program(2, "&Hydrographical Parameters", on_hydrographical_parameters_menu),
     program(2, "&Runtime Parameters", nullptr),
     program(2, "Restore &Default Parameters", nullptr),
     title(3, "&Run"),
