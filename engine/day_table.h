@@ -30,6 +30,7 @@ struct DailyForcing {
     const DayTable& daily_values(int32_t s) const {
         return series_tables[static_cast<std::size_t>(s - 1)];
     }
+    bool operator==(const DailyForcing&) const = default;
 };
 
 extern DailyForcing daily_forcing;

@@ -111,6 +111,8 @@ struct ModelParameters {
     std::string run_title;         // TITLE_LENGTH characters, shown above the results chart
     std::string comment_1;         // TITLE_LENGTH characters
     std::string comment_2;         // TITLE_LENGTH characters
+
+    bool operator==(const ModelParameters&) const = default;
 };
 
 // One forcing series in its entry form.
@@ -125,6 +127,8 @@ struct ForcingSeries {
     std::string data_name;       // DATA_NAME_LENGTH: name of the series data file
     std::string file_status;     // FILE_STATUS_LENGTH: "File Status" line of the file dialog
     std::string file_message;    // FILE_MESSAGE_LENGTH: "File Input Errors" line
+
+    bool operator==(const ForcingSeries&) const = default;
 };
 
 // The fourteen series, indexed by SeriesIndex 1 to 14.
@@ -136,12 +140,15 @@ struct ForcingSeriesTable {
     const ForcingSeries& operator[](int32_t s) const {
         return records[static_cast<std::size_t>(s - 1)];
     }
+    bool operator==(const ForcingSeriesTable&) const = default;
 };
 
 // One row of the area-depth profile.
 struct ProfilePoint {
     double level;  // water level above the lake bottom ("Depth (m)") (m)
     double area;   // lake surface area at that level (m^2)
+
+    bool operator==(const ProfilePoint&) const = default;
 };
 
 // The lake's area-depth profile: rows from the top down, levels decreasing to 0.0 in the
@@ -150,6 +157,8 @@ struct LakeProfile {
     int32_t npoints;                   // number of rows (== points.size())
     std::vector<ProfilePoint> points;  // row i at points[i - 1]
     double max_lake_depth;             // largest value of the lake-depth series (m)
+
+    bool operator==(const LakeProfile&) const = default;
 };
 
 // Control ids of the series' "Enter Data" buttons, ENTER_BUTTON_IDS[s - 1] for series s.

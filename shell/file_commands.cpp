@@ -13,6 +13,7 @@
 #include "platform/windowing.h"
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/setup_refusals.h"
 
 namespace {
 
@@ -73,14 +74,7 @@ void warn(std::string_view text, std::string_view caption) {
     platform::windowing().message_box(text, caption, platform::MESSAGE_EXCLAMATION);
 }
 
-// Common refusal 1, of all three commands.
-bool refused_for_open_setup_dialog() {
-    if (!run_control.setup_dialog_open) return false;
-    warn("Please close open set-up menu\nbefore opening new window", "Window Error");
-    return true;
-}
-
-// Common refusals 1 and 2, of the read and save commands.
+// The refusals of the read and save commands: a set-up dialog open, a run in progress.
 bool refused_for_setup_dialog_or_run() {
     if (refused_for_open_setup_dialog()) return true;
     if (!run_in_progress()) return false;

@@ -3,6 +3,8 @@
 #include "shell/file_commands.h"
 #include "shell/run_commands.h"
 #include "shell/setup/hydrographical_parameters.h"
+#include "shell/setup/restore_defaults.h"
+#include "shell/setup/time_series_setup.h"
 
 namespace {
 
@@ -31,12 +33,12 @@ const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     platform_command(1, "&Print...", PredefinedCommand::PRINT),
     program(1, "E&xit", on_exit_menu),
     title(2, "&Setup"),
-    program(2, "&Time Series Setup", nullptr),
+    program(2, "&Time Series Setup", on_time_series_setup_menu),
     program(2, "&VOC Parameters", nullptr),
     program(2, "Me&teorological Parameters", nullptr),
     program(2, "&Hydrographical Parameters", on_hydrographical_parameters_menu),
     program(2, "&Runtime Parameters", nullptr),
-    program(2, "Restore &Default Parameters", nullptr),
+    program(2, "Restore &Default Parameters", on_restore_defaults_menu),
     title(3, "&Run"),
     program(3, "&Start Model", on_start_model_menu),
     program(3, "&Pause Model", on_pause_model_menu),

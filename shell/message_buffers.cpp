@@ -16,8 +16,9 @@ void set_message_text(std::string_view text) {
 }
 
 int show_message_from_buffers(int style) {
-    return platform::windowing().message_box(message_buffers.message_text,
-                                             message_buffers.message_caption, style);
+    return platform::windowing().message_box(
+        platform::trim_trailing_blanks(message_buffers.message_text),
+        platform::trim_trailing_blanks(message_buffers.message_caption), style);
 }
 
 int show_message(std::string_view text, std::string_view caption, int style) {

@@ -30,8 +30,8 @@ void reset_message_buffers();
 void set_message_caption(std::string_view caption);
 void set_message_text(std::string_view text);
 
-// Shows a box with the buffers' text and caption and the given style (a
-// platform::MessageStyle); returns the box's answer.
+// Shows a box with the buffers' text and caption, their padding dropped, and the given
+// style (a platform::MessageStyle); returns the box's answer.
 int show_message_from_buffers(int style);
 
 // Puts text and caption into the buffers and shows them; returns the box's answer.

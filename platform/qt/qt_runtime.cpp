@@ -13,11 +13,15 @@ namespace platform::qt {
 QtRuntime::QtRuntime() = default;
 
 QtRuntime::~QtRuntime() {
-    if (started_) install_windowing_backend(nullptr);
+    if (!started_) return;
+    install_dialog_backend(nullptr);
+    install_windowing_backend(nullptr);
 }
 
 void QtRuntime::start(const StartUp& start_up) {
     install_windowing_backend(&windowing_);
+    dialogs_.set_parent(&windowing_.frame());
+    install_dialog_backend(&dialogs_);
     started_ = true;
     const bool set_up = start_up.set_up_frame();
     windowing_.frame().show();

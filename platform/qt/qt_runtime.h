@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_windowing.h"
 
 namespace platform::qt {
@@ -30,11 +31,12 @@ public:
     QtRuntime& operator=(const QtRuntime&) = delete;
 
     QtWindowing& windowing() { return windowing_; }
-    // Installs the backend and runs steps 1 to 3.
+    // Installs the windowing and dialog backends and runs steps 1 to 3.
     void start(const StartUp& start_up);
 
 private:
     QtWindowing windowing_;
+    QtDialogs dialogs_;  // owned by the frame: modal over it
     bool started_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
+#include "shell/setup/setup_refusals.h"
 
 EntryErrorFlags entry_error_flags;
 
@@ -38,7 +39,6 @@ void close_message_window() {
 
 namespace {
 
-constexpr std::string_view REPORT_CAPTION = " PARAMETER SETUP ERROR";
 constexpr std::string_view INVALID_TAIL = "  is invalid";
 constexpr std::string_view GENERAL_STORE_LINE =
     " General error in splined time series.  Check data entered or data file";
@@ -231,7 +231,7 @@ void write_message_window(const ReportBlock& block) {
 }  // namespace
 
 void report_setup_entry_errors(int32_t id) {
-    set_message_caption(REPORT_CAPTION);
+    set_message_caption(SETUP_ERROR_CAPTION);
     if (const std::optional<ReportBlock> block = block_of(id)) {
         write_message_window(*block);
         set_message_text(block->summary);

@@ -87,9 +87,9 @@ extern std::array<std::string, 2> kept_parent_texts;
 // The routines a parent family attaches to its dialog; an empty routine attaches
 // nothing (OK and Cancel then close the dialog by themselves).
 struct ParentRoutines {
-    platform::DialogRoutine ok;                      // OK (1)
-    platform::DialogRoutine cancel;                  // Cancel (2)
-    std::map<int, platform::DialogRoutine> buttons;  // the family's other buttons by id
+    platform::DialogRoutine ok{};                      // OK (1)
+    platform::DialogRoutine cancel{};                  // Cancel (2)
+    std::map<int, platform::DialogRoutine> buttons{};  // the family's other buttons by id
 };
 
 // Installs the routines of the parent with this resource id (112, 103, 102 or 116) in
@@ -136,6 +136,6 @@ void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
 
-// Puts kept_parent_texts, the child record and every row's routines back to their
-// program-start state (pressed_button_id belongs to the files layer's reset). For tests.
+// Puts kept_parent_texts and every row's routines back to their program-start state
+// (pressed_button_id belongs to the files layer's reset). For tests.
 void reset_series_entry();

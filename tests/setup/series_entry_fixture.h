@@ -1,0 +1,52 @@
+#pragma once
+// The fixture of the series entry tests: the data set as start-up leaves it, the real
+// dialog templates on the scripted dialog backend, and stand-ins for the routines that
+// the parent families attach (each records its call and closes its dialog).
+//
+// A test queues the showings in the order they open: the parent, the child dialogs, the
+// rebuilt parent; then show_parent() shows the parent and plays them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scripted/scripted_dialogs.h"
+#include "tests/support/scripted_platform.h"
+#include "tests/support/temporary_directory.h"
+
+namespace setup_test {
+
+class SeriesEntryTest : public test_support::ScriptedPlatformTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The next showing of dialog `id`.
+    platform::ScriptedShowing& expect(int id) { return dialogs_.expect(id); }
+    // Shows the parent dialog `id` as its family builds it, plays the queued showings
+    // and expects the script to have run without a fault; returns the show's value.
+    int show_parent(int id);
+    // A first showing of parent `id` in which `button` is pressed.
+    void press_in_parent(int id, int button) { expect(id).press(button); }
+
+    // The dialogs shown so far, in the order they opened.
+    const std::vector<platform::ScriptedDialogs::ShownDialog>& shown() const {
+        return dialogs_.shown();
+    }
+    std::vector<int> shown_ids() const;
+    // The lines of the message window: the open one, else the last one closed.
+    std::vector<std::string> message_window_lines();
+    std::vector<std::string> box_captions();
+
+    // Calls of the parents' stand-in routines, as "ok 102", "cancel 103", "1064 112".
+    std::vector<std::string> routine_calls;
+    test_support::TemporaryDirectory directory_;
+
+private:
+    platform::ScriptedDialogs dialogs_;
+    test_support::CurrentDirectoryGuard directory_guard_;
+};
+
+}  // namespace setup_test

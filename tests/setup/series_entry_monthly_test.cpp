@@ -1,0 +1,209 @@
+// Monthly entry in dialog 105, reached from a parent's series button: what the dialog
+// shows, the rules of every series, the store, the entry error report and the showing
+// loop with OK and Cancel.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/day_table.h"
+#include "engine/model_data.h"
+#include "engine/run_control.h"
+#include "platform/field_format.h"
+#include "shell/setup/entry_error_report.h"
+#include "shell/setup/series_entry.h"
+#include "tests/setup/series_entry_fixture.h"
+
+namespace setup_test {
+namespace {
+
+int month_edit(int m) { return MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)]; }
+
+// The text an edit of dialog 105 shows for a stored value: F12.2, trailing blanks dropped.
+std::string shown_value(double v) { return platform::format_fixed(v, 12, 2); }
+
+std::vector<int> raised_months() {
+    std::vector<int> months;
+    for (int m = 1; m <= 12; ++m) {
+        if (entry_error_flags.invalid(m)) months.push_back(m);
+    }
+    return months;
+}
+
+struct MonthlyCase {
+    const char* name;
+    int parent;
+    int button;
+    int32_t series;
+    std::function<void()> arrange;      // the set-up before the button is pressed
+    std::map<int, std::string> shown;   // month -> edit text on the first showing
+    std::map<int, std::string> typed;   // month -> text typed before OK
+    std::vector<int> failing;           // months raised by OK
+    bool store_fails;                   // all months pass, the 365-day check fails
+    std::vector<double> stored;         // the values after a passing OK
+};
+
+void PrintTo(const MonthlyCase& c, std::ostream* os) { *os << c.name; }
+
+class MonthlyEntry : public SeriesEntryTest, public ::testing::WithParamInterface<MonthlyCase> {};
+
+// After a failing OK the dialog is shown again; its second showing retypes the failing
+// months from the first showing's texts (the stored values) so that the entry ends.
+TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
+    const MonthlyCase& c = GetParam();
+    if (c.arrange) c.arrange();
+    const ForcingSeries before = forcing_series[c.series];
+    const bool fails = !c.failing.empty() || c.store_fails;
+
+    press_in_parent(c.parent, c.button);
+    platform::ScriptedShowing& first = expect(MONTHLY_SERIES_DIALOG);
+    for (const auto& [m, text] : c.typed) first.type(month_edit(m), text);
+    first.press(platform::DIALOG_OK);
+    std::vector<int> raised;
+    bool store_failed = false;
+    std::vector<double> values_between;
+    std::vector<std::string> lines_between;
+    if (fails) {
+        expect(MONTHLY_SERIES_DIALOG)
+            .inspect([&](const platform::Dialog& dialog) {
+                raised = raised_months();
+                store_failed = entry_error_flags.series_store_failed;
+                values_between = forcing_series[c.series].values;
+                lines_between = message_window_lines();
+                for (const auto& [m, text] : c.typed) {
+                    EXPECT_EQ(dialog.text(month_edit(m)), text.substr(0, 25)) << "month " << m;
+                }
+            })
+            .press(platform::DIALOG_CANCEL);  // Cancel keeps the flags: shown once more
+        platform::ScriptedShowing& third = expect(MONTHLY_SERIES_DIALOG);
+        for (int m = 1; m <= 12; ++m) {
+            const std::string stored = shown_value(before.values[static_cast<std::size_t>(m - 1)]);
+            third.type(month_edit(m), stored.find('*') == std::string::npos ? stored : "5");
+        }
+        third.press(platform::DIALOG_OK);
+    }
+    expect(c.parent).press(platform::DIALOG_OK);
+    show_parent(c.parent);
+
+    const auto& opened = shown().at(1).opened;
+    EXPECT_EQ(opened.texts.at(MONTHLY_TITLE_TEXT), series_entry_row(c.series).monthly_title);
+    EXPECT_EQ(opened.texts.at(MONTH_UNIT_LABELS[0]),
+              " " + std::string(series_entry_row(c.series).short_unit));
+    for (const auto& [m, text] : c.shown) {
+        EXPECT_EQ(opened.texts.at(month_edit(m)), text) << "month " << m;
+    }
+    const ForcingSeries& after = forcing_series[c.series];
+    if (fails) {
+        EXPECT_EQ(raised, c.failing);
+        EXPECT_EQ(store_failed, c.store_fails);
+        EXPECT_EQ(values_between, before.values);  // the series unchanged
+        EXPECT_EQ(shown_ids(), (std::vector<int>{c.parent, 105, 105, 105, c.parent}));
+        const auto boxes = scripted().boxes();
+        ASSERT_EQ(boxes.size(), 2u);  // the report after the OK and after the Cancel
+        EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].caption), " PARAMETER SETUP ERROR");
+        EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].text),
+                  " Error in time series\nCheck error window and re-enter");
+        // One group per failing month, its first line ending in the month number.
+        std::vector<int> reported;
+        for (const std::string& line : lines_between) {
+            if (line.find("for Month: ") != std::string::npos) {
+                reported.push_back(std::stoi(line.substr(line.size() - 2)));
+            }
+        }
+        EXPECT_EQ(reported, c.failing);
+    } else {
+        EXPECT_EQ(after.values, c.stored);
+        EXPECT_EQ(shown_ids(), (std::vector<int>{c.parent, 105, c.parent}));
+        EXPECT_TRUE(scripted().boxes().empty());
+    }
+    if (!fails) {
+        EXPECT_EQ(after.npoints, 12);
+        EXPECT_FALSE(after.need_entry);
+    }
+    if (c.series == ATM_PRESSURE && !fails) {  // prepared onto the day table at once
+        for (int d = 1; d <= DAYS_PER_YEAR; ++d) ASSERT_EQ(daily_value(c.series, d), 0.99) << d;
+    }
+    if (c.store_fails) {
+        EXPECT_EQ(lines_between.back(),
+                  " General error in splined time series.  Check data entered or data file");
+    }
+    EXPECT_FALSE(run_control.message_window_open);  // closed before the parent is rebuilt
+}
+
+std::vector<double> twelve(double v) { return std::vector<double>(12, v); }
+
+std::map<int, std::string> all_months(const std::string& text) {
+    std::map<int, std::string> months;
+    for (int m = 1; m <= 12; ++m) months[m] = text;
+    return months;
+}
+
+// Series s holds 52 weekly points 10, 20, ..., 520 and is switched to monthly.
+void hold_weekly_points_switched_to_monthly(int32_t s) {
+    ForcingSeries& series = forcing_series[s];
+    series.values.clear();
+    for (int k = 1; k <= 52; ++k) series.values.push_back(10.0 * k);
+    series.npoints = 52;
+    series.grid_step = MONTHLY;
+    series.need_entry = true;
+}
+
+// Lake depths of 20 m in odd and 28 m in even months, mixed-layer depths of 5 m.
+void alternate_lake_depths() {
+    for (int m = 1; m <= 12; ++m) {
+        forcing_series[LAKE_DEPTH].values[static_cast<std::size_t>(m - 1)] = m % 2 == 1 ? 20.0 : 28.0;
+    }
+    prepare_daily_series(LAKE_DEPTH);
+    forcing_series[MIXED_LAYER_DEPTH].values.assign(12, 5.0);
+}
+
+std::vector<double> weekly_first_twelve() {
+    std::vector<double> v;
+    for (int k = 1; k <= 12; ++k) v.push_back(10.0 * k);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonthlyEntry,
+    ::testing::Values(
+        MonthlyCase{"pressure_shown_and_stored_as_0_99", 103, 1019, ATM_PRESSURE, {},
+                    all_months("        0.99"), {}, {}, false, twelve(0.99)},
+        MonthlyCase{"value_too_wide_shown_as_asterisks_fails",
+                    103, 1017, WIND_SPEED,
+                    [] { forcing_series[WIND_SPEED].values[0] = 1.0e12; },
+                    {{1, "************"}, {2, "        2.19"}}, {}, {1}, false, {}},
+        MonthlyCase{"weekly_points_open_with_the_first_twelve", 112, 1054, INFLOW_VOLUME,
+                    [] { hold_weekly_points_switched_to_monthly(INFLOW_VOLUME); },
+                    {{1, "       10.00"}, {12, "      120.00"}}, {}, {}, false,
+                    weekly_first_twelve()},
+        MonthlyCase{"typed_text_kept_to_25_characters", 103, 1017, WIND_SPEED, {}, {},
+                    {{2, "abcdefghijklmnopqrstuvwxyz0123"}}, {2}, false, {}},
+        MonthlyCase{"mixed_layer_depth_zero_passes", 112, 1061, MIXED_LAYER_DEPTH, {}, {},
+                    all_months("0"), {}, false, twelve(0.0)},
+        MonthlyCase{"mixed_layer_depth_above_mid_month_lake_depth_fails", 112, 1061,
+                    MIXED_LAYER_DEPTH, [] { lake_profile.points[0].level = 40.0; }, {},
+                    {{6, "30"}, {7, "28"}}, {6}, false, {}},
+        // Mid-June the lake is about 27.9 m deep and mid-July about 20.1 m; at the ends
+        // of these months it is about 24 m.
+        MonthlyCase{"mixed_layer_depth_against_the_lake_depth_in_mid_month", 112, 1061,
+                    MIXED_LAYER_DEPTH, alternate_lake_depths, {},
+                    {{6, "27.5"}, {7, "20.5"}}, {7}, false, {}},
+        MonthlyCase{"lake_depth_zero_and_above_the_profile_fail", 112, 1063, LAKE_DEPTH, {},
+                    {}, {{3, "0"}, {4, "28.01"}, {5, "28"}}, {3, 4}, false, {}},
+        MonthlyCase{"lake_depth_below_the_mixed_layer_fails_its_year", 112, 1063, LAKE_DEPTH,
+                    {}, {}, all_months("5"), {}, true, {}},
+        MonthlyCase{"pressure_zero_fails_and_letters_fail_everywhere", 103, 1019, ATM_PRESSURE,
+                    {}, {}, {{1, "0"}, {9, "one"}, {10, "1e-9"}}, {1, 9}, false, {}},
+        MonthlyCase{"negative_inflow_fails_zero_passes", 112, 1054, INFLOW_VOLUME, {}, {},
+                    {{1, "-1"}, {2, "0"}, {12, "-0.001"}}, {1, 12}, false, {}},
+        MonthlyCase{"temperatures_take_any_number", 112, 1062, WATER_TEMPERATURE, {}, {},
+                    all_months("-50"), {}, false, twelve(-50.0)},
+        MonthlyCase{"blank_month_fails", 102, 1207, EPILIMNION_LOSS_RATE, {}, {},
+                    {{8, ""}}, {8}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace setup_test

@@ -1,0 +1,68 @@
+#include "tests/setup/setup_command_fixture.h"
+
+#include "engine/day_table.h"
+#include "engine/lake_geometry.h"
+#include "engine/model_data.h"
+#include "engine/model_equations.h"
+#include "engine/model_run.h"
+#include "files/files_reset.h"
+#include "platform/dialog_templates.h"
+#include "resources/dialog_resources.h"
+#include "shell/message_buffers.h"
+#include "shell/run_commands.h"
+#include "shell/setup/entry_error_report.h"
+
+namespace setup_test {
+
+void reset_all_records() {
+    reset_engine_data_set();
+    reset_files_data();
+    reset_model_equations();
+    reset_run_records();
+    reset_message_buffers();
+    reset_entry_error_flags();
+}
+
+void build_program_start_data_set() {
+    fill_day_numbers();
+    load_default_series_and_profile();
+    prepare_all_daily_series();
+    LakeVol();
+}
+
+void SetupCommandTest::SetUp() {
+    reset_all_records();
+    build_program_start_data_set();
+    platform::install_dialog_templates(resources::dialog_template_text);
+    platform::install_dialog_backend(&dialogs_);
+}
+
+void SetupCommandTest::TearDown() {
+    platform::install_dialog_backend(nullptr);
+    reset_run_commands();
+    reset_all_records();
+}
+
+void SetupCommandTest::expect_one_box(std::string_view text, std::string_view caption,
+                                      int style) {
+    const auto boxes = scripted().boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].caption, caption);
+    EXPECT_EQ(boxes[0].style, style);
+}
+
+std::vector<std::string> SetupCommandTest::message_window_lines(std::string_view title) {
+    const auto window = scripted().text_window(platform::MESSAGE_WINDOW_UNIT);
+    EXPECT_TRUE(window.has_value()) << "no message window";
+    if (!window) return {};
+    EXPECT_EQ(window->title, title);
+    return window->lines;
+}
+
+void SetupCommandTest::expect_script_played() {
+    EXPECT_TRUE(dialogs_.errors().empty()) << dialogs_.errors().front();
+    EXPECT_EQ(dialogs_.unused_showings(), 0u);
+}
+
+}  // namespace setup_test
