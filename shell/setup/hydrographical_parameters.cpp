@@ -14,10 +14,10 @@
 #include "platform/free_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
-#include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/hydrographical_parameters_profile.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_refusals.h"
 
 namespace {
 
@@ -112,18 +112,9 @@ void install_hydrographical_parameters_routines() {
 }
 
 void on_hydrographical_parameters_menu(bool) {
-    if (run_control.setup_dialog_open) {
-        show_message("Please close open set-up menu\nbefore opening new window", "Window Error",
-                     platform::MESSAGE_EXCLAMATION);
-        return;
-    }
+    if (refused_for_open_setup_dialog()) return;
     close_message_window();
-    if (!run_in_progress()) {
-        show_until_point_count_valid();
-    } else {
-        show_message(RUNNING_SETUP_REFUSAL_TEXT, RUNNING_SETUP_REFUSAL_CAPTION,
-                     platform::MESSAGE_EXCLAMATION);
-    }
+    if (!refused_for_run_in_progress()) show_until_point_count_valid();
     close_message_window();
 }
 

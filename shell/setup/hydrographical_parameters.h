@@ -30,9 +30,6 @@ inline constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read f
 
 inline constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
 inline constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";
-inline constexpr std::string_view RUNNING_SETUP_REFUSAL_TEXT =
-    " Model running: cannot change parameters\nPress <Run\\Stop> to terminate";
-inline constexpr std::string_view RUNNING_SETUP_REFUSAL_CAPTION = " PARAMETER SETUP ERROR";
 inline constexpr std::string_view VIEW_PROFILE_TEXT = "Press OK\nto Continue";
 inline constexpr std::string_view VIEW_PROFILE_CAPTION = "Information";
 

@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the hydrographical parameters tests: scripted windowing and dialogs,
-// the program's dialog templates, and the data set as start-up leaves it (built-in
-// series and two-row profile, every series prepared, the layer volumes built).
+// The fixture of the hydrographical parameters tests: the Setup menu fixture (scripted
+// windowing and dialogs, the program's templates, the data set as start-up leaves it)
+// with the series entry's parent routines and the profile entry at program start too.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/day_table.h"
-#include "engine/model_data.h"
 #include "platform/dialogs.h"
 #include "platform/scripted/scripted_dialogs.h"
-#include "tests/support/scripted_platform.h"
+#include "tests/setup/setup_command_fixture.h"
 
 namespace hydro_test {
 
@@ -26,28 +25,19 @@ struct VolumeTables {
     bool operator==(const VolumeTables& other) const;
 };
 
-class HydrographicalTest : public test_support::ScriptedPlatformTest {
+class HydrographicalTest : public setup_test::SetupCommandTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    platform::ScriptedDialogs& dialogs() { return dialogs_; }
-
-    // The snapshot of the k-th dialog shown (from 0) of `resource_id`, when it closed.
-    const platform::ScriptedDialogs::ShownDialog* shown(int resource_id, int k = 0) const;
-    int times_shown(int resource_id) const;
-
-    // The script left no fault and no showing unused.
-    void expect_script_played();
+    // The k-th showing (from 0) of dialog `resource_id`; nullptr when there is none.
+    const platform::ScriptedDialogs::ShownDialog* shown(int resource_id, int k = 0);
 
     // Every record back to program start, then the data set as start-up leaves it.
     static void restore_start_up_data_set();
 
     // Sets every month of the lake-depth series and prepares it (and the mixed layer).
     static void set_monthly_lake_depths(const std::vector<double>& months);
-
-private:
-    platform::ScriptedDialogs dialogs_;
 };
 
 // Dialog 119 loaded into a record of its own and filled from a work profile of n rows,
@@ -59,9 +49,8 @@ protected:
     void enter_point(std::string_view line);
     // Enters every line, then presses OK.
     void enter_points_and_ok(const std::vector<std::string>& lines);
-    void press_ok();
 
-    std::string status() const { return std::string(dialog_.text(1235)); }
+    std::string status() const;
 
     platform::Dialog dialog_;
 };

@@ -53,10 +53,7 @@ protected:
     std::vector<Box> boxes() {
         std::vector<Box> seen;
         for (const auto& box : scripted().boxes()) {
-            // Boxes built in the message buffers come padded; a box shows no trailing blanks.
-            seen.push_back({std::string(platform::trim_trailing_blanks(box.text)),
-                            std::string(platform::trim_trailing_blanks(box.caption)),
-                            box.style});
+            seen.push_back({box.text, box.caption, box.style});
         }
         return seen;
     }
@@ -103,6 +100,7 @@ TEST_F(HydrographicalMenuTest, RefusedDuringARunAfterClosingTheMessageWindow) {
 // ---- Dialog 112 ----------------------------------------------------------------------
 
 TEST_F(HydrographicalMenuTest, FirstShowingHoldsTheRowCountAsI5AndSetsTheOpenFlag) {
+    forcing_series[INFLOW_VOLUME].grid_step = WEEKLY;  // 12 points held, 52 needed
     bool open_while_shown = false;
     dialogs().expect(HYDRO).inspect([&](const platform::Dialog&) {
         open_while_shown = run_control.setup_dialog_open;
@@ -112,6 +110,9 @@ TEST_F(HydrographicalMenuTest, FirstShowingHoldsTheRowCountAsI5AndSetsTheOpenFla
     expect_script_played();
     ASSERT_NE(shown(HYDRO), nullptr);
     EXPECT_EQ(shown(HYDRO)->opened.texts.at(POINT_COUNT_EDIT), "    2");
+    EXPECT_EQ(shown(HYDRO)->opened.texts.at(1182), "Monthly");
+    EXPECT_EQ(shown(HYDRO)->opened.texts.at(1155), "Weekly");
+    EXPECT_EQ(shown(HYDRO)->opened.texts.at(1156), "YES");
     EXPECT_TRUE(open_while_shown);
     EXPECT_FALSE(run_control.setup_dialog_open);
     EXPECT_TRUE(boxes().empty());
@@ -132,6 +133,27 @@ TEST_F(HydrographicalMenuTest, OkClosesTheMessageWindowAndRebuildsTheVolumes) {
     const VolumeTables rebuilt = VolumeTables::current();
     LakeVol();
     EXPECT_TRUE(VolumeTables::current() == rebuilt);
+    EXPECT_FALSE(scripted().text_window(MESSAGE_WINDOW_UNIT).has_value());
+}
+
+TEST_F(HydrographicalMenuTest, Dialog112RebuiltAfterASeriesEntryKeepsItsThreeRoutines) {
+    daily_forcing.daily_epilimnion_volume.fill(1.0);
+    const VolumeTables stale = VolumeTables::current();
+    dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "4").press(ENTER_BUTTON_IDS[WATER_TEMPERATURE - 1]);
+    dialogs().expect(MONTHLY_SERIES_DIALOG).press(DIALOG_CANCEL);
+    dialogs().expect(HYDRO).press(ENTER_PROFILE_BUTTON);
+    dialogs().expect(PROFILE).press(DIALOG_CANCEL);
+    dialogs().expect(HYDRO).press(VIEW_PROFILE_BUTTON);
+    dialogs().expect(HYDRO).press(DIALOG_OK);
+    run_menu();
+    expect_script_played();
+    EXPECT_EQ(shown_ids(),
+              (std::vector<int>{HYDRO, MONTHLY_SERIES_DIALOG, HYDRO, PROFILE, HYDRO, HYDRO}));
+    EXPECT_EQ(shown(HYDRO, 1)->opened.texts.at(POINT_COUNT_EDIT), "4") << "the kept text";
+    EXPECT_EQ(shown(PROFILE)->opened.items.at(PROFILE_POINT_COMBO).size(), 4u);
+    EXPECT_EQ(boxes(), (std::vector<Box>{{"Press OK\nto Continue", "Information", 0}}));
+    EXPECT_EQ(shown(HYDRO, 3)->return_value, 1);
+    EXPECT_FALSE(VolumeTables::current() == stale) << "the rebuilt dialog's OK rebuilds them";
     EXPECT_FALSE(scripted().text_window(MESSAGE_WINDOW_UNIT).has_value());
 }
 
