@@ -171,7 +171,9 @@ class RefusedCountTest : public HydrographicalMenuTest,
 
 TEST_P(RefusedCountTest, BoxThenReportAndDialog112AgainUntilAValidCountIsRead) {
     const RefusedCount& c = GetParam();
+    std::size_t rows_after_refusal = 99;
     dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, c.typed).press(ENTER_PROFILE_BUTTON)
+        .inspect([&](const platform::Dialog&) { rows_after_refusal = work_profile.points.size(); })
         .press(c.closed_with);
     dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "3").press(ENTER_PROFILE_BUTTON);
     dialogs().expect(PROFILE).press(DIALOG_CANCEL);
@@ -185,6 +187,7 @@ TEST_P(RefusedCountTest, BoxThenReportAndDialog112AgainUntilAValidCountIsRead) {
                            {c.box_text, "Parameter Input Error", MESSAGE_EXCLAMATION},
                            {c.box_text, " PARAMETER SETUP ERROR", MESSAGE_EXCLAMATION},
                        }));
+    EXPECT_EQ(rows_after_refusal, 0u) << "no work profile created for a refused count";
     EXPECT_EQ(shown(HYDRO, 1)->opened.texts.at(POINT_COUNT_EDIT), c.typed)
         << "shown again with the count read last";
     EXPECT_EQ(shown(PROFILE)->opened.items.at(PROFILE_POINT_COMBO).size(), 3u);
