@@ -25,6 +25,8 @@ struct ReportCase {
     std::string box_text;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
 void raise(int slot, std::string_view typed) {
     entry_error_flags.invalid(slot) = true;
     entry_error_flags.keep_text(slot, typed);

@@ -1,0 +1,170 @@
+// The Setup menu of the real program under the offscreen platform: Time Series Setup
+// opened from the menu, its boxes clicked and its labels read on the Qt dialog, and
+// Restore Default Parameters answered Yes and No.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "engine/model_data.h"
+#include "engine/run_control.h"
+#include "platform/qt/gui_thread.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/windowing.h"
+#include "tests/e2e/run_program_driver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs `call` on the GUI thread and returns its result.
+template <class Call>
+auto on_gui(Call&& call) {
+    return platform::qt::run_on_gui_thread(QCoreApplication::instance(), std::forward<Call>(call));
+}
+
+// The modal dialog of `resource_id` once it is shown; nullptr after the timeout.
+QDialog* wait_for_dialog(int resource_id) {
+    const QString name = platform::QtDialogs::dialog_object_name(resource_id);
+    QDialog* found = nullptr;
+    e2e::wait_until([&] {
+        found = on_gui([&]() -> QDialog* {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->objectName() == name && dialog->isVisible()
+                       ? dialog
+                       : nullptr;
+        });
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <class Widget>
+Widget* control_of(QDialog* dialog, int control_id) {
+    return dialog->findChild<Widget*>(platform::QtDialogs::control_object_name(control_id));
+}
+
+void click(QDialog* dialog, int control_id) {
+    const bool clicked = on_gui([&] {
+        auto* button = control_of<QAbstractButton>(dialog, control_id);
+        if (button == nullptr) return false;
+        button->click();
+        return true;
+    });
+    EXPECT_TRUE(clicked) << "no button " << control_id;
+}
+
+// What a row of dialog 117 shows on screen: the box on, the status, the "Series Data".
+struct RowOnScreen {
+    int box_on = 0;
+    std::string status;
+    std::string series_data;
+    bool operator==(const RowOnScreen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const RowOnScreen& row) {
+    return out << "{" << row.box_on << ", " << row.status << ", " << row.series_data << "}";
+}
+
+RowOnScreen row_on_screen(QDialog* dialog, std::array<int, 3> boxes, int status, int series_data) {
+    return on_gui([&] {
+        RowOnScreen row;
+        for (const int box : boxes) {
+            if (control_of<QAbstractButton>(dialog, box)->isChecked()) row.box_on = box;
+        }
+        row.status = control_of<QLabel>(dialog, status)->text().toStdString();
+        row.series_data = control_of<QLabel>(dialog, series_data)->text().toStdString();
+        return row;
+    });
+}
+
+bool dialog_closed(int resource_id) {
+    return e2e::wait_until([&] {
+        return on_gui([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return (modal == nullptr ||
+                    modal->objectName() != platform::QtDialogs::dialog_object_name(resource_id)) &&
+                   !run_control.setup_dialog_open;
+        });
+    });
+}
+
+constexpr std::array<int, 3> WIND_BOXES{1099, 1100, 1101};
+constexpr int WIND_STATUS = 1111;
+constexpr int WIND_SERIES_DATA = 1133;
+
+TEST(SetupMenu, TimeSeriesSetupShowsAndTakesTheGridSteps) {
+    e2e::start_program_once();
+    e2e::run_script([] {
+        e2e::choose_menu("&Time Series Setup");
+        QDialog* dialog = wait_for_dialog(117);
+        ASSERT_NE(dialog, nullptr) << "dialog 117 not shown";
+        EXPECT_EQ(on_gui([&] { return dialog->windowTitle().toStdString(); }), "Time Series Setup");
+        EXPECT_TRUE(run_control.setup_dialog_open);
+        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+                  (RowOnScreen{1099, "OK", "Monthly"}));
+        // The dialog as the program fills it.
+        const QImage image = on_gui([&] { return dialog->grab().toImage(); });
+        EXPECT_TRUE(image.save(QString(UDODA_ARTEFACT_DIR) + "/time_series_setup_117.png"));
+        EXPECT_EQ(image.size(), QSize(600, 516));
+
+        click(dialog, 1100);  // wind speed weekly
+        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+                  (RowOnScreen{1100, "ERR", "Monthly"}));
+        click(dialog, platform::DIALOG_OK);
+        ASSERT_TRUE(dialog_closed(117));
+        EXPECT_TRUE(on_gui([] { return forcing_series[WIND_SPEED].need_entry; }));
+
+        e2e::choose_menu("&Start Model");
+        e2e::answer_box("Check time series setup menu for errors",
+                        "Time Series Setup Inconsistency", platform::ANSWER_OK);
+
+        // Back to monthly, then Cancel: the click stays.
+        e2e::choose_menu("&Time Series Setup");
+        dialog = wait_for_dialog(117);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+                  (RowOnScreen{1100, "ERR", "Monthly"}));
+        click(dialog, 1099);
+        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+                  (RowOnScreen{1099, "OK", "Monthly"}));
+        click(dialog, platform::DIALOG_CANCEL);
+        ASSERT_TRUE(dialog_closed(117));
+        EXPECT_EQ(on_gui([] { return forcing_series[WIND_SPEED].grid_step; }), MONTHLY);
+        EXPECT_FALSE(on_gui([] { return forcing_series[WIND_SPEED].need_entry; }));
+    });
+}
+
+TEST(SetupMenu, RestoreDefaultsWithYesAndWithNo) {
+    e2e::start_program_once();
+    e2e::run_script([] {
+        on_gui([] { model_parameters.total_time_years = 3.0; });
+        e2e::choose_menu("Restore &Default Parameters");
+        QDialog* dialog = wait_for_dialog(111);
+        ASSERT_NE(dialog, nullptr) << "dialog 111 not shown";
+        EXPECT_EQ(on_gui([&] { return dialog->windowTitle().toStdString(); }),
+                  "Reset Parameters to Default");
+        click(dialog, platform::DIALOG_CANCEL);  // No
+        ASSERT_TRUE(dialog_closed(111));
+        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(on_gui([] { return QApplication::activeModalWidget() == nullptr; }))
+            << "a window was shown after No";
+        EXPECT_EQ(on_gui([] { return model_parameters.total_time_years; }), 3.0);
+
+        e2e::choose_menu("Restore &Default Parameters");
+        dialog = wait_for_dialog(111);
+        ASSERT_NE(dialog, nullptr);
+        click(dialog, platform::DIALOG_OK);  // Yes
+        e2e::answer_box("Setup parameters reset to\ntheir default values", "Information",
+                        platform::ANSWER_OK);
+        ASSERT_TRUE(dialog_closed(111));
+        EXPECT_EQ(on_gui([] { return model_parameters; }), restored_model_parameters());
+    });
+}
+
+}  // namespace
