@@ -174,6 +174,24 @@ TEST_F(SeriesGraph, AfterThePauseBoxTheMainWindowHoldsOnlyTheRunTitle) {
     EXPECT_EQ(model_parameters.run_title.size(), TITLE_LENGTH);
 }
 
+// A main window whose configuration cannot be read.
+class ClosedMainWindow : public platform::ScriptedWindowing {
+public:
+    bool read_window_config(platform::WindowConfig&) override { return false; }
+};
+
+TEST_F(SeriesGraph, AMainWindowThatCannotBeQueriedStopsTheProgramBeforeAnyDrawing) {
+    ClosedMainWindow closed;
+    platform::install_windowing_backend(&closed);
+    hold_daily_series(WIND_SPEED, [](int d) { return 1.0 + d % 7; });
+    graph(WIND_SPEED);
+    platform::install_windowing_backend(&scripted());
+    EXPECT_TRUE(closed.stopped());
+    EXPECT_EQ(closed.stop_message(), "Window Not Open");
+    EXPECT_TRUE(closed.boxes().empty());
+    EXPECT_TRUE(closed.recording_surface().log().empty());
+}
+
 struct RangeCase {
     const char* name;
     double first, last;  // the series runs linearly from first to last
