@@ -2,6 +2,7 @@
 
 #include "shell/file_commands.h"
 #include "shell/run_commands.h"
+#include "shell/setup/hydrographical_parameters.h"
 #include "shell/setup/restore_defaults.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/time_series_setup.h"
@@ -36,7 +37,7 @@ const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     program(2, "&Time Series Setup", on_time_series_setup_menu),
     program(2, "&VOC Parameters", on_voc_parameters_menu),
     program(2, "Me&teorological Parameters", on_meteorological_parameters_menu),
-    program(2, "&Hydrographical Parameters", nullptr),
+    program(2, "&Hydrographical Parameters", on_hydrographical_parameters_menu),
     program(2, "&Runtime Parameters", on_runtime_parameters_menu),
     program(2, "Restore &Default Parameters", on_restore_defaults_menu),
     title(3, "&Run"),

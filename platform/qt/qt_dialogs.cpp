@@ -111,6 +111,9 @@ private:
                 auto* combo = new QComboBox(this);
                 combo->setEditable(true);
                 combo->setInsertPolicy(QComboBox::NoInsert);
+                // The edit holds what the user types, read as typed: no completion from
+                // the list, which would also take the Return meant for the default button.
+                combo->setCompleter(nullptr);
                 connect(combo, &QComboBox::editTextChanged, this,
                         [this, id](const QString& text) { typed(id, text); });
                 return combo;

@@ -1,0 +1,156 @@
+#include "shell/setup/hydrographical_parameters.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/lake_geometry.h"
+#include "engine/model_data.h"
+#include "engine/run_control.h"
+#include "files/series_file_dialog.h"
+#include "platform/field_format.h"
+#include "platform/free_format.h"
+#include "platform/windowing.h"
+#include "shell/message_buffers.h"
+#include "shell/setup/entry_error_report.h"
+#include "shell/setup/hydrographical_parameters_profile.h"
+#include "shell/setup/series_entry.h"
+#include "shell/setup/setup_refusals.h"
+
+namespace {
+
+constexpr int POINT_COUNT_SLOT = 1;  // slot of entry_error_flags
+constexpr int32_t FIRST_LAKE_SERIES = WATER_TEMPERATURE;
+constexpr int32_t LAST_LAKE_SERIES = OUTFLOW_HEIGHT;
+
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The first value of a typed text: from its first non-blank to a blank, comma or slash.
+std::string_view first_item(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    text.remove_prefix(first);
+    return text.substr(0, text.find_first_of(" ,/"));
+}
+
+bool is_whole_number(std::string_view item) {
+    if (!item.empty() && (item.front() == '+' || item.front() == '-')) item.remove_prefix(1);
+    return !item.empty() && std::all_of(item.begin(), item.end(), is_digit);
+}
+
+// The whole number typed as the point count; nothing when the text holds none. A whole
+// number beyond the range of int counts as the bound of its sign, so that it is refused
+// as too large or too small instead of being ignored.
+std::optional<long long> typed_point_count(std::string_view text) {
+    int count = 0;
+    if (platform::read_value(text, count) == platform::ReadStatus::OK) return count;
+    const std::string_view item = first_item(text);
+    if (!is_whole_number(item)) return std::nullopt;
+    return item.front() == '-' ? std::numeric_limits<long long>::min()
+                               : std::numeric_limits<long long>::max();
+}
+
+// Refuses a typed count outside 1 to MAX_PROFILE_POINTS: raises the count's entry error
+// and shows its box, built in the message buffers so that the report of dialog 112 that
+// follows shows it again. True when refused.
+bool refused_point_count(long long count) {
+    if (count >= 1 && count <= MAX_PROFILE_POINTS) return false;
+    entry_error_flags.invalid(POINT_COUNT_SLOT) = true;
+    show_message(count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text(),
+                 POINT_COUNT_CAPTION, platform::MESSAGE_EXCLAMATION);
+    return true;
+}
+
+void show_profile_entry_dialog() {
+    platform::Dialog profile_dialog;
+    prepare_profile_dialog(profile_dialog);
+    profile_dialog.show_modal();
+    profile_dialog.release();
+}
+
+// One showing of dialog 112 with the kept point-count text and the series status.
+void show_hydrographical_parameters_dialog() {
+    run_control.setup_dialog_open = true;
+    platform::Dialog dialog;
+    dialog.load(HYDROGRAPHICAL_DIALOG);
+    attach_parent_routines(dialog);
+    dialog.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
+    show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, dialog);
+    dialog.show_modal();
+    dialog.release();
+    run_control.setup_dialog_open = false;
+}
+
+// Shows dialog 112, again after an entry error report as long as its point count is
+// refused when it closes.
+void show_until_point_count_valid() {
+    install_hydrographical_parameters_routines();
+    entry_error_flags.keep_text(POINT_COUNT_SLOT,
+                                platform::format_integer(lake_profile.npoints, 5));
+    while (true) {
+        show_hydrographical_parameters_dialog();
+        if (!entry_error_flags.invalid(POINT_COUNT_SLOT)) return;
+        report_setup_entry_errors(HYDROGRAPHICAL_DIALOG);
+    }
+}
+
+}  // namespace
+
+std::string too_many_points_text() {
+    return "Too Many Profile Points\nNumber of points in profile must be <= " +
+           std::to_string(MAX_PROFILE_POINTS);
+}
+
+void install_hydrographical_parameters_routines() {
+    set_parent_routines(HYDROGRAPHICAL_DIALOG,
+                        {.ok = on_hydrographical_parameters_ok,
+                         .cancel = {},
+                         .buttons = {{ENTER_PROFILE_BUTTON, on_enter_profile},
+                                     {VIEW_PROFILE_BUTTON, on_view_profile}}});
+}
+
+void on_hydrographical_parameters_menu(bool) {
+    if (refused_for_open_setup_dialog()) return;
+    close_message_window();
+    if (!refused_for_run_in_progress()) show_until_point_count_valid();
+    close_message_window();
+}
+
+void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
+    close_message_window();
+    dialog.set_return_value(1);
+    dialog.close();
+    LakeVol();
+}
+
+void on_enter_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
+    points_entered = 0;
+    entry_error_flags.invalid(POINT_COUNT_SLOT) = false;
+    entry_error_flags.keep_text(POINT_COUNT_SLOT,
+                                dialog.get_text(POINT_COUNT_EDIT, POINT_COUNT_TEXT_LENGTH));
+    const std::optional<long long> count =
+        typed_point_count(entry_error_flags.text(POINT_COUNT_SLOT));
+    if (count && refused_point_count(*count)) return;
+    create_work_profile(count ? static_cast<int32_t>(*count) : lake_profile.npoints);
+
+    pressed_button_id = ENTER_PROFILE_BUTTON;
+    close_parent_dialog(dialog, ENTER_PROFILE_BUTTON);
+    show_profile_entry_dialog();
+    close_message_window();
+    reopen_parent_dialog(dialog);
+}
+
+void on_view_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
+    pressed_button_id = VIEW_PROFILE_BUTTON;
+    // A count typed but not read by "Enter Profile" is dropped.
+    dialog.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
+    close_parent_dialog(dialog, VIEW_PROFILE_BUTTON);
+    write_profile_listing();
+    // Shown straight, not through the message buffers: they keep the text of a refused
+    // point count for the report that may follow when dialog 112 closes.
+    platform::windowing().message_box(VIEW_PROFILE_TEXT, VIEW_PROFILE_CAPTION,
+                                      platform::MESSAGE_OK);
+    reopen_parent_dialog(dialog);
+}
