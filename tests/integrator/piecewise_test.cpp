@@ -169,15 +169,16 @@ TEST_F(PiecewiseTest, OutputRoutineStopsTheIntegrationAtOnceOnOrBetweenBreakPoin
 
 // A piece that fails is reported once, under the caller's report mode, and nothing after
 // it is integrated or handed to the output routine. A jump within a piece (at 2.2) is more
-// than an absolute tolerance of 1e-20 allows in the first step of the piece [2, 2.5].
+// than an absolute tolerance of 1e-20 allows: the steps towards it shrink below the
+// smallest step.
 TEST_F(PiecewiseTest, AFailingPieceEndsTheIntegrationWithOneReport) {
     Integration integration = in_pieces(1);
     RecordingOutput output;
     const int ifail = integration.run(0.0, 10.0, integrator_fixtures::step_function(2.2, 1.0, true),
                                       output, 0, 1e-20, ABSOLUTE);
-    EXPECT_EQ(ifail, RKM_FIRST_STEP_FAILED);
+    EXPECT_EQ(ifail, RKM_STEP_TOO_SMALL);
     EXPECT_GE(integration.x, 2.0);
-    EXPECT_LE(integration.x, 2.5);
+    EXPECT_LE(integration.x, 2.2);
     EXPECT_EQ(output.points.back(), 2.0);
     const auto boxes = scripted().boxes();
     ASSERT_EQ(boxes.size(), 1u);
