@@ -16,6 +16,7 @@
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "engine/scaled_model.h"
+#include "engine/stratification_changes.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
 #include "platform/windowing.h"
@@ -147,19 +148,31 @@ int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
     scale_state(scales, model_state.values, scaled);
-    auto derivatives = [&scales](double t, std::span<double> z, std::span<double> g) {
+    auto counted_model = [](double t, std::span<double> y, std::span<double> f) {
         ++derivative_evaluations;
-        scaled_derivatives(scales, compute_model_derivatives, t, z, g);
+        compute_model_derivatives(t, y, f);
+    };
+    auto derivatives = [&scales, &counted_model](double t, std::span<double> z,
+                                                 std::span<double> g) {
+        scaled_derivatives(scales, counted_model, t, z, g);
     };
     auto output = [&scales](double& t, std::span<const double> z) {
         return scaled_output(scales, handle_output_point, t, z);
+    };
+    // Where the hypolimnion appears or vanishes (stratification_changes.h).
+    auto prepare_piece = [&scales, &counted_model](double first, double last,
+                                                   std::span<double> z) {
+        scaled_state_change(scales, z, [&](std::span<double> y) {
+            return start_stratification(first, y, counted_model);
+        });
+        return hypolimnion_vanishes(first, last) ? END_OF_STRATIFICATION_HOLD : 0.0;
     };
     double x = 0.0;
     int ifail = 0;
     derivative_evaluations = 0;
     integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
                         model_parameters.tolerance, MIXED, derivatives, output,
-                        driver_workspace, ifail);
+                        driver_workspace, ifail, prepare_piece);
     unscale_state(scales, scaled, model_state.values);
     return ifail;
 }

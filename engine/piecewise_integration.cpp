@@ -42,6 +42,10 @@ public:
     }
 
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
+    double first() const { return lowest_; }
+    double last() const { return highest_; }
+    // Evaluates the piece's last `hold` (x units) at the time `hold` before its last.
+    void hold_end(double hold) { highest_ = std::max(lowest_, highest_ - hold); }
 
 private:
     double lowest_ = 0.0;
@@ -52,10 +56,10 @@ class PiecewiseLoop {
 public:
     PiecewiseLoop(double& x, double x_end, double spacing, int n, std::span<double> y,
                   double tol, int error_type, DerivativesRef derivatives, OutputRef output,
-                  IntegratorWorkspace& workspace)
+                  IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece)
         : x_(x), x_end_(x_end), spacing_(spacing), n_(n),
           y_(y.first(static_cast<std::size_t>(n))), tol_(tol), derivatives_(derivatives),
-          output_(output), workspace_(workspace), interpolated_(workspace.column(7), y_.size()),
+          output_(output), prepare_piece_(prepare_piece), workspace_(workspace), interpolated_(workspace.column(7), y_.size()),
           min_step_(MIN_STEP_FACTOR * (x_end - x)) {
         task_.error_type = error_type;
     }
@@ -64,7 +68,7 @@ public:
     int run();
 
 private:
-    void set_piece(double start);
+    void set_piece();
     void open_next_piece();
     int advance_past(double point);
     int advance_to_end();
@@ -83,6 +87,7 @@ private:
     const double tol_;
     DerivativesRef derivatives_;
     OutputRef output_;
+    PiecePreparationRef prepare_piece_;
     IntegratorWorkspace& workspace_;
     const std::span<double> interpolated_;  // column 7
     const double min_step_;                 // x units
@@ -100,7 +105,7 @@ int PiecewiseLoop::run() {
     double x_out = x_;
     double previous = x_;
     if (output_(x_out, y_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
-    set_piece(x_);
+    set_piece();
     for (;;) {
         if (x_out == previous || x_out < previous) return RKM_OUTPUT_POINT_BEHIND;
         if (!(x_out < x_end_)) {  // x_end, beyond it, or not a number
@@ -118,16 +123,18 @@ int PiecewiseLoop::run() {
     }
 }
 
-void PiecewiseLoop::set_piece(double start) {
-    piece_start_ = start;
-    piece_end_ = next_break_point(start, x_end_, spacing_);
+// Makes the piece that begins at x current and has prepare_piece prepare it.
+void PiecewiseLoop::set_piece() {
+    piece_start_ = x_;
+    piece_end_ = next_break_point(x_, x_end_, spacing_);
     interior_ = PieceInterior(piece_start_, piece_end_);
+    interior_.hold_end(prepare_piece_(interior_.first(), interior_.last(), y_));
 }
 
 // x has reached the end of the current piece: the next one begins, and the derivatives
 // at x are those of its own side of the break point.
 void PiecewiseLoop::open_next_piece() {
-    set_piece(x_);
+    set_piece();
     evaluate_within_piece(x_, y_, {workspace_.column(1), y_.size()});
 }
 
@@ -194,6 +201,8 @@ void PiecewiseLoop::prepare_continuation(double stop_point) {
 
 }  // namespace
 
+double keep_piece_as_it_is(double, double, std::span<double>) { return 0.0; }
+
 double next_break_point(double x, double x_end, double spacing) {
     double point = (std::floor(x / spacing) + 1.0) * spacing;
     if (point <= x) point += spacing;  // x / spacing rounded up to the next multiple
@@ -206,13 +215,15 @@ double piece_end_margin(double end) {
 
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
                          double tol, int error_type, DerivativesRef derivatives,
-                         OutputRef output, IntegratorWorkspace& workspace, int& ifail) {
+                         OutputRef output, IntegratorWorkspace& workspace, int& ifail,
+                         PiecePreparationRef prepare_piece) {
     if (!(x_end > x) || !(spacing > 0.0) ||
         !rkm_integrate_input_valid(n, y, tol, error_type, workspace)) {
         rkm_integrate(x, x_end, n, y, tol, error_type, derivatives, output, workspace, ifail);
         return;
     }
-    PiecewiseLoop loop(x, x_end, spacing, n, y, tol, error_type, derivatives, output, workspace);
+    PiecewiseLoop loop(x, x_end, spacing, n, y, tol, error_type, derivatives, output, workspace,
+                       prepare_piece);
     const int code = loop.run();
     if (code == RKM_STOPPED_BY_OUTPUT) {
         ifail = code;  // a stop asked for is no failure: nothing to report
