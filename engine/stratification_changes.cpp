@@ -35,12 +35,11 @@ double onset_hypolimnion_concentration(const StepDiagnostics& balance, double ce
 }
 
 bool start_stratification(double t, std::span<double> y, DerivativesRef model) {
-    if (!(y[V_HYP] <= 0.0)) return false;
+    if (!(y[V_HYP] <= 0.0) || !(tabulated_hypolimnion_volume(t) > 0.0)) return false;
     std::array<double, MODEL_STATE_SIZE> state{};
     std::array<double, MODEL_STATE_SIZE> rates{};
     std::copy_n(y.begin(), MODEL_STATE_SIZE, state.begin());
     model(t, state, rates);
-    if (!(state[V_HYP] > 0.0)) return false;
     y[C_HYP] = onset_hypolimnion_concentration(step_diagnostics(), state[C_EPI], state[C_HYP]);
     return true;
 }

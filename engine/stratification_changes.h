@@ -40,10 +40,10 @@ inline constexpr double END_OF_STRATIFICATION_HOLD = 9.5367431640625e-07;
 double onset_hypolimnion_concentration(const StepDiagnostics& balance, double ce, double ch);
 
 // When y (ModelState order) holds a fully mixed lake (y[V_HYP] <= 0, as the last
-// evaluation wrote it) and one evaluation of `model` at t on a copy of y finds it
-// stratified (the hypolimnion volume at t above 0): sets y[C_HYP] to the onset
-// concentration of that evaluation and returns true. Otherwise leaves y alone and returns
-// false; a stratified y costs no evaluation.
+// evaluation wrote it) and the lake is stratified at t (the tabulated hypolimnion volume
+// at t is above 0): sets y[C_HYP] to the onset concentration of one evaluation of `model`
+// at t on a copy of y and returns true. Otherwise leaves y alone, evaluates nothing and
+// returns false.
 bool start_stratification(double t, std::span<double> y, DerivativesRef model);
 
 // True when the tabulated hypolimnion volume is above 0 at `first` and has fallen below

@@ -111,7 +111,7 @@ TEST_F(StartStratificationTest, LeavesALakeThatIsStratifiedOrStaysMixedAlone) {
 
     std::array<double, MODEL_STATE_SIZE> mixed{3e8, 0.0, CE, CH, 1.0};
     EXPECT_FALSE(start(MIXED_DAY, mixed));
-    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(mixed[C_HYP], CH);
 }
 
