@@ -142,8 +142,9 @@ bool prepare_results_output() {
 
 // Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
 // tolerance applies to every quantity relative to its own scale, and piece by piece
-// between the half days where the forcing bends or jumps; the output handler and
-// model_state see the state unscaled.
+// between the half days where the forcing bends or jumps, with the hypolimnion's onset
+// and end at half days treated as stratification_changes.h describes; the output handler
+// and model_state see the state unscaled.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};

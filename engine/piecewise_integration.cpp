@@ -59,7 +59,8 @@ public:
                   IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece)
         : x_(x), x_end_(x_end), spacing_(spacing), n_(n),
           y_(y.first(static_cast<std::size_t>(n))), tol_(tol), derivatives_(derivatives),
-          output_(output), prepare_piece_(prepare_piece), workspace_(workspace), interpolated_(workspace.column(7), y_.size()),
+          output_(output), prepare_piece_(prepare_piece), workspace_(workspace),
+          interpolated_(workspace.column(7), y_.size()),
           min_step_(MIN_STEP_FACTOR * (x_end - x)) {
         task_.error_type = error_type;
     }

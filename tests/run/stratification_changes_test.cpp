@@ -63,8 +63,10 @@ protected:
         compute_model_derivatives(t, y, f);
     }
     bool start(double t, std::array<double, MODEL_STATE_SIZE>& y) {
-        return start_stratification(
-            t, y, [this](double time, std::span<double> v, std::span<double> f) { model(time, v, f); });
+        auto counted = [this](double time, std::span<double> v, std::span<double> f) {
+            model(time, v, f);
+        };
+        return start_stratification(t, y, counted);
     }
 };
 

@@ -12,7 +12,9 @@ namespace run_tests {
 
 namespace {
 
-std::vector<double> every_month(double value) { return std::vector<double>(MONTHS_PER_YEAR, value); }
+std::vector<double> every_month(double value) {
+    return std::vector<double>(MONTHS_PER_YEAR, value);
+}
 
 // Monthly inflow and outflow of 5e4 m^3/day at the given heights.
 StratifiedLake steady_flows(std::string name, double in_height, double out_height) {
