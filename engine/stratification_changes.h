@@ -22,9 +22,9 @@
 // the rounding of the model time (its units in the last place against the vanishing
 // distance to the end) makes the right-hand side too noisy for the steps to follow it to
 // the end of the piece. The run holds the right-hand side over the last
-// END_OF_STRATIFICATION_HOLD before the hypolimnion vanishes: the hypolimnion then holds
-// less water than a thousandth of a second's exchange, and what the held evaluation
-// changes in ce is far below the tolerance.
+// END_OF_STRATIFICATION_HOLD (0.08 s) before the hypolimnion vanishes: the hypolimnion
+// then holds about as much water as passes through the thermocline in that time, and what
+// the held evaluation changes in ce is far below the tolerance.
 
 #include <span>
 
