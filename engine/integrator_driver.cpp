@@ -18,21 +18,6 @@ namespace {
 
 using integrator_support::direction_sign;
 
-bool valid_input(int n, std::span<double> y, double tol, int error_type,
-                 const IntegratorWorkspace& workspace) {
-    const bool known_error_type =
-        error_type == MIXED || error_type == ABSOLUTE || error_type == RELATIVE;
-    return known_error_type && n >= 1 && n <= workspace.rows() &&
-           static_cast<std::size_t>(n) <= y.size() && tol > 0.0;  // false for NaN too
-}
-
-// The driver's code for a step-driver failure.
-int advance_failure_code(int advance_code) {
-    if (advance_code == RKM_ADVANCE_STEP_TOO_SMALL) return RKM_STEP_TOO_SMALL;
-    if (advance_code == RKM_ADVANCE_FIRST_STEP_FAILED) return RKM_FIRST_STEP_FAILED;
-    return RKM_UNEXPECTED_STATE;
-}
-
 class OutputLoop {
 public:
     OutputLoop(double& x, double x_end, int n, std::span<double> y, double tol,
@@ -127,7 +112,7 @@ std::optional<int> OutputLoop::integrate() {
     int ifail = 1;  // report mode: silent
     rkm_advance(x_, x_end_, n_, y_, task_, tol_, derivatives_, stop_, history_, workspace_,
                 ifail);
-    if (ifail != 0) return advance_failure_code(ifail);
+    if (ifail != 0) return rkm_integrate_advance_failure(ifail);
     const bool at_end = task_.task == TASK_END_REACHED && x_ == x_end_;
     const bool at_stop = task_.task == TASK_STOP_PASSED && x_ != x_end_;
     if (!at_end && !at_stop) return RKM_UNEXPECTED_STATE;
@@ -149,11 +134,25 @@ std::optional<int> OutputLoop::interpolate_and_output() {
 
 }  // namespace
 
+bool rkm_integrate_input_valid(int n, std::span<const double> y, double tol, int error_type,
+                               const IntegratorWorkspace& workspace) {
+    const bool known_error_type =
+        error_type == MIXED || error_type == ABSOLUTE || error_type == RELATIVE;
+    return known_error_type && n >= 1 && n <= workspace.rows() &&
+           static_cast<std::size_t>(n) <= y.size() && tol > 0.0;  // false for NaN too
+}
+
+int rkm_integrate_advance_failure(int advance_code) {
+    if (advance_code == RKM_ADVANCE_STEP_TOO_SMALL) return RKM_STEP_TOO_SMALL;
+    if (advance_code == RKM_ADVANCE_FIRST_STEP_FAILED) return RKM_FIRST_STEP_FAILED;
+    return RKM_UNEXPECTED_STATE;
+}
+
 void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double tol,
                    int error_type, DerivativesRef derivatives, OutputRef output,
                    IntegratorWorkspace& workspace, int& ifail) {
     int code = RKM_INVALID_INPUT;
-    if (valid_input(n, y, tol, error_type, workspace)) {
+    if (rkm_integrate_input_valid(n, y, tol, error_type, workspace)) {
         OutputLoop loop(x, x_end, n, y, tol, error_type, derivatives, output, workspace);
         code = loop.run();
     }

@@ -44,3 +44,9 @@ inline constexpr int RKM_INTERPOLATION_FAILED = 7;
 void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double tol,
                    int error_type, DerivativesRef derivatives, OutputRef output,
                    IntegratorWorkspace& workspace, int& ifail);
+
+// For drivers built on the same routines: false when rkm_integrate would end with
+// RKM_INVALID_INPUT, and the rkm_integrate code of a step-driver failure code.
+bool rkm_integrate_input_valid(int n, std::span<const double> y, double tol, int error_type,
+                               const IntegratorWorkspace& workspace);
+int rkm_integrate_advance_failure(int advance_code);

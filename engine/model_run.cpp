@@ -16,6 +16,7 @@
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "engine/scaled_model.h"
+#include "engine/stratification_changes.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
 #include "platform/windowing.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr std::chrono::milliseconds PAUSE_POLL_INTERVAL{5};
 // The forcing is smooth between consecutive half days (see piecewise_integration.h).
 constexpr double FORCING_PIECE_DAYS = 0.5;
+// Relative distance from the end of the run within which an output time is the end
+// itself: a few units in the last place, what rounding of a decimal output step leaves.
+constexpr double RUN_END_ROUNDING = 4.0 * 2.220446049250313e-16;
 // Characters of each of the worker's message buffers.
 constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
 
@@ -46,6 +50,10 @@ struct PreviousPoint {
     std::array<double, CURVE_COUNT> values{};    // plotted units, curve order
 };
 PreviousPoint previous_point;
+
+// k of the current output point. The output times are computed as k x output_step_days,
+// never summed, so that they cannot drift from the multiples of the step.
+int64_t output_index = 0;
 
 // The worker builds its boxes here, never in the GUI thread's MessageBuffers, so that a
 // refusal shown by the GUI thread at the same moment cannot garble them.
@@ -73,13 +81,27 @@ void write_run_title() {
         " " + platform::format_text(model_parameters.run_title, TITLE_LENGTH));
 }
 
-// N: the run's output steps, x_end / output_step_days with the fraction dropped; kept
-// within what declared_ranges can count.
+// The end of the run (days).
+double run_end() { return model_parameters.total_time_years * 365.0; }
+
+// The k-th output time (days): k x output_step_days, or the end of the run itself when
+// that is within rounding of it.
+double output_time(double k) {
+    const double x_end = run_end();
+    const double t = k * model_parameters.output_step_days;
+    return std::abs(t - x_end) <= RUN_END_ROUNDING * x_end ? x_end : t;
+}
+
+// N: the run's output steps, x_end / output_step_days with the fraction dropped, one more
+// when rounding left the quotient just below a step that ends the run; kept within what
+// declared_ranges can count.
 int32_t output_count(double x_end) {
-    constexpr double LARGEST = std::numeric_limits<int32_t>::max() - 10;
-    const double n = std::trunc(x_end / model_parameters.output_step_days);
+    constexpr double LARGEST = std::numeric_limits<int32_t>::max() - 11;
+    double n = std::trunc(x_end / model_parameters.output_step_days);
     if (!(n >= 0.0)) return 0;
-    return static_cast<int32_t>(std::min(n, LARGEST));
+    n = std::min(n, LARGEST);
+    if (output_time(n + 1.0) == x_end) n += 1.0;
+    return static_cast<int32_t>(n);
 }
 
 void fill_time_axis() {
@@ -104,6 +126,7 @@ void start_chart() {
     results_chart.chart_drawn = false;
     results_chart.first_plot = true;
     previous_point = PreviousPoint{};
+    output_index = 0;
 }
 
 // False when the user chose not to run without a results file.
@@ -119,25 +142,38 @@ bool prepare_results_output() {
 
 // Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
 // tolerance applies to every quantity relative to its own scale, and piece by piece
-// between the half days where the forcing bends or jumps; the output handler and
-// model_state see the state unscaled.
+// between the half days where the forcing bends or jumps, with the hypolimnion's onset
+// and end at half days treated as stratification_changes.h describes; the output handler
+// and model_state see the state unscaled.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
     scale_state(scales, model_state.values, scaled);
-    auto derivatives = [&scales](double t, std::span<double> z, std::span<double> g) {
+    auto counted_model = [](double t, std::span<double> y, std::span<double> f) {
         ++derivative_evaluations;
-        scaled_derivatives(scales, compute_model_derivatives, t, z, g);
+        compute_model_derivatives(t, y, f);
+    };
+    auto derivatives = [&scales, &counted_model](double t, std::span<double> z,
+                                                 std::span<double> g) {
+        scaled_derivatives(scales, counted_model, t, z, g);
     };
     auto output = [&scales](double& t, std::span<const double> z) {
         return scaled_output(scales, handle_output_point, t, z);
+    };
+    // Where the hypolimnion appears or vanishes (stratification_changes.h).
+    auto prepare_piece = [&scales, &counted_model](double first, double last,
+                                                   std::span<double> z) {
+        scaled_state_change(scales, z, [&](std::span<double> y) {
+            return start_stratification(first, y, counted_model);
+        });
+        return hypolimnion_vanishes(first, last) ? END_OF_STRATIFICATION_HOLD : 0.0;
     };
     double x = 0.0;
     int ifail = 0;
     derivative_evaluations = 0;
     integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
                         model_parameters.tolerance, MIXED, derivatives, output,
-                        driver_workspace, ifail);
+                        driver_workspace, ifail, prepare_piece);
     unscale_state(scales, scaled, model_state.values);
     return ifail;
 }
@@ -277,7 +313,7 @@ void set_first_concentration_scale() {
 
 void run_model() {
     write_run_title();
-    const double x_end = model_parameters.total_time_years * 365.0;
+    const double x_end = run_end();
     results_chart.declared_ranges = output_count(x_end) + 10;
     fill_time_axis();
     set_first_concentration_scale();
@@ -306,7 +342,8 @@ OutputAction handle_output_point(double& t, std::span<const double> y) {
     if (t > 0.0) draw_segment(has_slot);
     if (results_file.results_file_open) write_results_line(t, y);
     remember_previous_point(t);
-    t += model_parameters.output_step_days;
+    ++output_index;
+    t = output_time(static_cast<double>(output_index));
     wait_while_paused();
     if (run_control.running) return OutputAction::CONTINUE;
     end_stopped_run();
@@ -326,6 +363,7 @@ void reset_model_run() {
     chart.segment_x.fill(0.0);
     chart.segment_y.fill(0.0);
     previous_point = PreviousPoint{};
+    output_index = 0;
     derivative_evaluations = 0;
     worker_messages = WorkerMessageBuffers{};
 }

@@ -1,16 +1,36 @@
+// integrate_piecewise: one integration over rkm_advance and rkm_interpolate whose steps
+// never cross a break point.
+//
+// The step driver is started once, at x over the first piece, and continued at every
+// later piece with the piece's end as its end point, so that the step size carries over
+// from one piece to the next (a cut step that lands on a break point hands on the larger
+// of its proposal and the step before it). Every call asks for a stop point: an output
+// point within the piece, or the piece's end, on which the cut last step lands exactly;
+// the step bounds are set for each piece (no call recomputes them under a stop point).
+//
+// An output point within a piece is interpolated from two steps that both lie in that
+// piece: a piece that holds one is begun with at most half its length, and when the
+// piece's first step passes the point, one more step is taken before interpolating.
+
 #include "engine/piecewise_integration.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/integrator_report.h"
+
 namespace {
 
 // 2^-40: about four thousand units in the last place.
 constexpr double PIECE_END_MARGIN_FACTOR = 9.094947017729282e-13;
+// Smallest step (x units per unit of the range): twice the unit roundoff of the range, as
+// the step driver sets it at the start of a single integration.
+constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
 
 // Where within one piece the right-hand side is evaluated.
 class PieceInterior {
 public:
+    PieceInterior() = default;
     PieceInterior(double start, double end) {
         const double margin = piece_end_margin(end);
         if (end - start > 2.0 * margin) {
@@ -22,40 +42,167 @@ public:
     }
 
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
+    double first() const { return lowest_; }
+    double last() const { return highest_; }
+    // Evaluates the piece's last `hold` (x units) at the time `hold` before its last.
+    void hold_end(double hold) { highest_ = std::max(lowest_, highest_ - hold); }
 
 private:
-    double lowest_;
-    double highest_;
+    double lowest_ = 0.0;
+    double highest_ = 0.0;
 };
 
-// The output routine seen through the pieces. Every piece's rkm_integrate call begins
-// with an output call at the piece's start; after the first piece that point has been
-// handed over already (or was not asked for), so the call asks for the point the routine
-// wants next instead.
-class PieceOutput {
+class PiecewiseLoop {
 public:
-    explicit PieceOutput(OutputRef output) : output_(output) {}
-
-    OutputAction operator()(double& x_out, std::span<const double> values) {
-        if (piece_opened_) {
-            piece_opened_ = false;
-            x_out = wanted_;
-            return OutputAction::CONTINUE;
-        }
-        const OutputAction action = output_(x_out, values);
-        wanted_ = x_out;
-        return action;
+    PiecewiseLoop(double& x, double x_end, double spacing, int n, std::span<double> y,
+                  double tol, int error_type, DerivativesRef derivatives, OutputRef output,
+                  IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece)
+        : x_(x), x_end_(x_end), spacing_(spacing), n_(n),
+          y_(y.first(static_cast<std::size_t>(n))), tol_(tol), derivatives_(derivatives),
+          output_(output), prepare_piece_(prepare_piece), workspace_(workspace),
+          interpolated_(workspace.column(7), y_.size()),
+          min_step_(MIN_STEP_FACTOR * (x_end - x)) {
+        task_.error_type = error_type;
     }
 
-    void open_next_piece() { piece_opened_ = true; }
+    // The rkm_integrate code; RKM_STOPPED_BY_OUTPUT when the output routine stopped it.
+    int run();
 
 private:
+    void set_piece();
+    void open_next_piece();
+    int advance_past(double point);
+    int advance_to_end();
+    int advance_to_piece_end();
+    int advance_once(double stop_point);
+    void prepare_continuation(double stop_point);
+    void evaluate_within_piece(double t, std::span<double> y, std::span<double> f) const {
+        derivatives_(interior_.inside(t), y, f);
+    }
+
+    double& x_;
+    const double x_end_;
+    const double spacing_;
+    const int n_;
+    const std::span<double> y_;
+    const double tol_;
+    DerivativesRef derivatives_;
     OutputRef output_;
-    double wanted_ = 0.0;       // the point the routine asked for last
-    bool piece_opened_ = false;  // true: the next call is a piece's opening call
+    PiecePreparationRef prepare_piece_;
+    IntegratorWorkspace& workspace_;
+    const std::span<double> interpolated_;  // column 7
+    const double min_step_;                 // x units
+
+    StepTask task_;
+    StopRequest stop_;
+    StepHistory history_;
+    bool started_ = false;  // the step driver has been started
+    double piece_start_ = 0.0;
+    double piece_end_ = 0.0;
+    PieceInterior interior_;
 };
 
+int PiecewiseLoop::run() {
+    double x_out = x_;
+    double previous = x_;
+    if (output_(x_out, y_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
+    set_piece();
+    for (;;) {
+        if (x_out == previous || x_out < previous) return RKM_OUTPUT_POINT_BEHIND;
+        if (!(x_out < x_end_)) {  // x_end, beyond it, or not a number
+            if (const int code = advance_to_end()) return code;
+            if (x_out != x_end_) return 0;
+        } else if (x_out > x_) {
+            if (const int code = advance_past(x_out)) return code;
+        }
+        int ifail = 1;  // report mode: silent
+        rkm_interpolate(x_out, x_, history_, n_, y_, workspace_, interpolated_, ifail);
+        if (ifail != 0) return RKM_INTERPOLATION_FAILED;
+        previous = x_out;
+        if (output_(x_out, interpolated_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
+        if (previous == x_end_) return 0;
+    }
+}
+
+// Makes the piece that begins at x current and has prepare_piece prepare it.
+void PiecewiseLoop::set_piece() {
+    piece_start_ = x_;
+    piece_end_ = next_break_point(x_, x_end_, spacing_);
+    interior_ = PieceInterior(piece_start_, piece_end_);
+    interior_.hold_end(prepare_piece_(interior_.first(), interior_.last(), y_));
+}
+
+// x has reached the end of the current piece: the next one begins, and the derivatives
+// at x are those of its own side of the break point.
+void PiecewiseLoop::open_next_piece() {
+    set_piece();
+    evaluate_within_piece(x_, y_, {workspace_.column(1), y_.size()});
+}
+
+// Steps until x is beyond `point` (x < point < x_end), with the last two steps in the
+// piece that holds it, or until x lands on it when it is a break point.
+int PiecewiseLoop::advance_past(double point) {
+    for (;;) {
+        if (x_ == piece_end_) open_next_piece();  // x < point: a step follows
+        if (point < piece_end_) break;
+        if (const int code = advance_once(piece_end_)) return code;
+        if (point == x_) return 0;
+    }
+    if (const int code = advance_once(point)) return code;
+    if (history_.previous_step_start < piece_start_ && x_ < piece_end_) {
+        return advance_once(x_);  // one more step, within the piece
+    }
+    return 0;
+}
+
+int PiecewiseLoop::advance_to_end() {
+    while (x_ != x_end_) {
+        if (const int code = advance_to_piece_end()) return code;
+    }
+    return 0;
+}
+
+// Steps to the end of the piece that holds the next step. The next piece is opened only
+// now, so that an output at a break point shows the state as the piece before left it.
+int PiecewiseLoop::advance_to_piece_end() {
+    if (x_ == piece_end_) open_next_piece();
+    return advance_once(piece_end_);
+}
+
+// One step-driver call towards the end of the current piece, returning once the step
+// that passes stop_point is taken or the piece's end is reached.
+int PiecewiseLoop::advance_once(double stop_point) {
+    if (started_) prepare_continuation(stop_point);
+    started_ = true;
+    stop_.stop_mode = STOP_AFTER_POINT;
+    stop_.stop_point = stop_point;
+    auto within_piece = [this](double t, std::span<double> y, std::span<double> f) {
+        evaluate_within_piece(t, y, f);
+    };
+    int ifail = 1;  // report mode: silent
+    rkm_advance(x_, piece_end_, n_, y_, task_, tol_, within_piece, stop_, history_, workspace_,
+                ifail);
+    if (ifail != 0) return rkm_integrate_advance_failure(ifail);
+    const bool at_end = task_.task == TASK_END_REACHED && x_ == piece_end_;
+    const bool at_stop = task_.task == TASK_STOP_PASSED && x_ != piece_end_;
+    return at_end || at_stop ? 0 : RKM_UNEXPECTED_STATE;
+}
+
+// A continuation within the current piece: the piece's step bounds and, for a piece
+// that holds an output point, a first step of at most half the piece.
+void PiecewiseLoop::prepare_continuation(double stop_point) {
+    const double length = piece_end_ - piece_start_;
+    task_.task = TASK_STOP_PASSED;
+    history_.min_step = min_step_;
+    history_.max_step = length;
+    if (x_ == piece_start_ && stop_point < piece_end_) {
+        task_.step = std::min(task_.step, 0.5 * length);
+    }
+}
+
 }  // namespace
+
+double keep_piece_as_it_is(double, double, std::span<double>) { return 0.0; }
 
 double next_break_point(double x, double x_end, double spacing) {
     double point = (std::floor(x / spacing) + 1.0) * spacing;
@@ -69,23 +216,19 @@ double piece_end_margin(double end) {
 
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
                          double tol, int error_type, DerivativesRef derivatives,
-                         OutputRef output, IntegratorWorkspace& workspace, int& ifail) {
-    if (!(x_end > x) || !(spacing > 0.0)) {
+                         OutputRef output, IntegratorWorkspace& workspace, int& ifail,
+                         PiecePreparationRef prepare_piece) {
+    if (!(x_end > x) || !(spacing > 0.0) ||
+        !rkm_integrate_input_valid(n, y, tol, error_type, workspace)) {
         rkm_integrate(x, x_end, n, y, tol, error_type, derivatives, output, workspace, ifail);
         return;
     }
-    const int report_mode = ifail;
-    PieceOutput piece_output(output);
-    for (;;) {
-        const double end = next_break_point(x, x_end, spacing);
-        const PieceInterior interior(x, end);
-        auto within_piece = [&](double t, std::span<double> values, std::span<double> rates) {
-            derivatives(interior.inside(t), values, rates);
-        };
-        ifail = report_mode;
-        rkm_integrate(x, end, n, y, tol, error_type, within_piece, piece_output, workspace,
-                      ifail);
-        if (ifail != 0 || x == x_end) return;
-        piece_output.open_next_piece();
+    PiecewiseLoop loop(x, x_end, spacing, n, y, tol, error_type, derivatives, output, workspace,
+                       prepare_piece);
+    const int code = loop.run();
+    if (code == RKM_STOPPED_BY_OUTPUT) {
+        ifail = code;  // a stop asked for is no failure: nothing to report
+        return;
     }
+    ifail = report_integrator_error(ifail, code, " RKMINT ");
 }

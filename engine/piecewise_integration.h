@@ -7,15 +7,29 @@
 // of slope times the step squared. Integrating piece by piece from one break point to
 // the next keeps every step and every interpolation within one smooth piece.
 //
-// Each piece is one rkm_integrate call that lands on the piece's end exactly. Within a
-// piece the right-hand side is evaluated at x kept a few thousand units in the last
-// place inside the piece, so that at both ends it shows the piece's own side of a jump
-// whatever rounding the day position of x suffers.
+// The pieces make one integration: the step driver is started once and continued at each
+// piece with the piece's end as its end point, on which the cut last step lands exactly;
+// the step size carries over from one piece to the next, so a piece does not start a
+// first step of its own. Within a piece the right-hand side is evaluated at x kept a few
+// thousand units in the last place inside the piece, so that at both ends it shows the
+// piece's own side of a jump whatever rounding the day position of x suffers; at the start
+// of every piece after the first the derivatives are evaluated afresh for that side.
 
 #include <span>
 
 #include "engine/integrator.h"
 #include "engine/integrator_driver.h"
+
+// prepare_piece(first, last, y): called at the start of every piece, before the
+// derivatives there are evaluated, with first and last the times of the piece's first
+// and last possible evaluation (within the piece) and y the state at the piece's start,
+// which it may rewrite. It returns a hold (x units, >= 0): over the piece's last `hold`
+// the right-hand side is evaluated at its value at last - hold (0: no hold). The output
+// routine sees the state at a piece's start as the piece before left it.
+using PiecePreparationRef = FunctionRef<double(double first, double last, std::span<double> y)>;
+
+// A prepare_piece that keeps the state as it is and holds nothing.
+double keep_piece_as_it_is(double first, double last, std::span<double> y);
 
 // The smallest multiple of spacing above x, or x_end when that comes first (x_end > x,
 // spacing > 0).
@@ -29,9 +43,12 @@ double piece_end_margin(double end);
 // spacing between x and x_end and at x_end. The arguments and codes are those of
 // rkm_integrate, and so is what the output routine sees: one call at x, then one at every
 // point it asks for, none at a point beyond x_end; STOP ends the integration with
-// RKM_STOPPED_BY_OUTPUT. A failing piece is reported as rkm_integrate reports it (ifail on
-// entry is the report mode) and ends the integration with x and y at the failure. With
-// x_end <= x it is one rkm_integrate call.
+// RKM_STOPPED_BY_OUTPUT. A failure is reported as rkm_integrate reports it (ifail on
+// entry is the report mode) and ends the integration with x and y at the last point
+// reached. An output point within a piece is interpolated from two steps in that piece.
+// With x_end <= x, a spacing that is not positive or invalid arguments it is one
+// rkm_integrate call.
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
                          double tol, int error_type, DerivativesRef derivatives,
-                         OutputRef output, IntegratorWorkspace& workspace, int& ifail);
+                         OutputRef output, IntegratorWorkspace& workspace, int& ifail,
+                         PiecePreparationRef prepare_piece = keep_piece_as_it_is);

@@ -86,3 +86,10 @@ OutputAction scaled_output(const StateScales& scales, OutputRef output, double& 
     unscale_state(scales, z, y);
     return output(t, y);
 }
+
+void scaled_state_change(const StateScales& scales, std::span<double> z,
+                         FunctionRef<bool(std::span<double> y)> change) {
+    State y{};
+    unscale_state(scales, z, y);
+    if (change(y)) scale_state(scales, y, z);
+}

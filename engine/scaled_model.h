@@ -50,3 +50,8 @@ void scaled_derivatives(const StateScales& scales, DerivativesRef model, double 
 // The output routine in scaled form: hands the unscaled z at t to `output`.
 OutputAction scaled_output(const StateScales& scales, OutputRef output, double& t,
                            std::span<const double> z);
+
+// Hands the unscaled z to `change`, which may rewrite it and returns true when it did,
+// and carries the result back into z. Values it leaves alone come back unchanged.
+void scaled_state_change(const StateScales& scales, std::span<double> z,
+                         FunctionRef<bool(std::span<double> y)> change);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <span>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -169,19 +171,121 @@ TEST_F(PiecewiseTest, OutputRoutineStopsTheIntegrationAtOnceOnOrBetweenBreakPoin
 
 // A piece that fails is reported once, under the caller's report mode, and nothing after
 // it is integrated or handed to the output routine. A jump within a piece (at 2.2) is more
-// than an absolute tolerance of 1e-20 allows in the first step of the piece [2, 2.5].
+// than an absolute tolerance of 1e-20 allows: the steps towards it shrink below the
+// smallest step.
 TEST_F(PiecewiseTest, AFailingPieceEndsTheIntegrationWithOneReport) {
     Integration integration = in_pieces(1);
     RecordingOutput output;
     const int ifail = integration.run(0.0, 10.0, integrator_fixtures::step_function(2.2, 1.0, true),
                                       output, 0, 1e-20, ABSOLUTE);
-    EXPECT_EQ(ifail, RKM_FIRST_STEP_FAILED);
+    EXPECT_EQ(ifail, RKM_STEP_TOO_SMALL);
     EXPECT_GE(integration.x, 2.0);
-    EXPECT_LE(integration.x, 2.5);
+    EXPECT_LE(integration.x, 2.2);
     EXPECT_EQ(output.points.back(), 2.0);
     const auto boxes = scripted().boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(" RKMINT "), std::string::npos);
+}
+
+// The step size carries over from one piece to the next: a piece that one step covers
+// costs that step's four stage evaluations, the one at the point it reaches and one at the
+// piece's start, not the twenty or so of a first step of its own.
+TEST_F(PiecewiseTest, PieceThatOneStepCoversCostsSixEvaluations) {
+    int evaluations = 0;
+    const Rhs decay = integrator_fixtures::exponential_decay(0.01);
+    const Rhs counted = [&](double t, std::span<double> y, std::span<double> f) {
+        ++evaluations;
+        decay(t, y, f);
+    };
+    Integration pieces = in_pieces(1);
+    RecordingOutput output;
+    ASSERT_EQ(pieces.run(0.0, 730.0, counted, output, 1, 1e-8), 0);
+    EXPECT_EQ(output.points.size(), 731u);
+    constexpr int PIECES = 1460;
+    constexpr int FIRST_STEP = 30;  // the start and the first step's retries
+    EXPECT_LE(evaluations, 6 * PIECES + FIRST_STEP);
+    EXPECT_NEAR(pieces.y[0], std::exp(-7.3), 1e-7);
+}
+
+// One piece as prepare_piece sees it.
+struct PreparedPiece {
+    double first, last;  // its first and last evaluation times
+    double y;            // the state at its start
+};
+
+// integrate_piecewise of y' = f from y(0) = 1 over [0, x_end] with output points `spacing`
+// apart and the given prepare_piece.
+int integrate_prepared(double x_end, double spacing, const Rhs& rhs,
+                       const std::function<double(double, double, std::span<double>)>& prepare,
+                       RecordingOutput& output, std::vector<double>& y) {
+    IntegratorWorkspace workspace(1);
+    y.assign(1, 1.0);
+    double x = 0.0;
+    int ifail = 1;
+    output.spacing = spacing;
+    integrate_piecewise(x, x_end, SPACING, 1, y, 1e-10, MIXED, rhs, output, workspace, ifail,
+                        prepare);
+    return ifail;
+}
+
+TEST_F(PiecewiseTest, PreparesEveryPieceOnceWithItsFirstAndLastEvaluationTimes) {
+    std::vector<PreparedPiece> pieces;
+    const auto prepare = [&](double first, double last, std::span<double> y) {
+        pieces.push_back({first, last, y[0]});
+        return 0.0;
+    };
+    RecordingOutput output;
+    std::vector<double> y;
+    ASSERT_EQ(integrate_prepared(2.2, 0.3, integrator_fixtures::constant_solution(), prepare,
+                                 output, y),
+              0);
+    const std::vector<double> starts{0.0, 0.5, 1.0, 1.5, 2.0};
+    const std::vector<double> ends{0.5, 1.0, 1.5, 2.0, 2.2};
+    ASSERT_EQ(pieces.size(), starts.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GT(pieces[i].first, starts[i]);
+        EXPECT_LT(pieces[i].first, starts[i] + 1e-9);
+        EXPECT_LT(pieces[i].last, ends[i]);
+        EXPECT_GT(pieces[i].last, ends[i] - 1e-9);
+    }
+}
+
+// A state that prepare_piece rewrites at the start of [1, 1.5] is integrated from there,
+// within the piece and beyond it; the output at 1 shows it as the piece before left it.
+TEST_F(PiecewiseTest, StateRewrittenAtAPieceStartIsIntegratedFromThere) {
+    const Rhs rate = [](double, std::span<double>, std::span<double> f) { f[0] = 1.0; };
+    const auto prepare = [](double first, double, std::span<double> y) {
+        if (first > 1.0 && first < 1.5) y[0] = 10.0;
+        return 0.0;
+    };
+    RecordingOutput output;
+    std::vector<double> y;
+    ASSERT_EQ(integrate_prepared(3.0, 0.25, rate, prepare, output, y), 0);
+    ASSERT_EQ(output.points.size(), 13u);
+    EXPECT_NEAR(output.values[4][0], 2.0, 1e-12);    // t = 1: 1 + t
+    EXPECT_NEAR(output.values[5][0], 10.25, 1e-12);  // t = 1.25: 10 + (t - 1)
+    EXPECT_NEAR(output.values[12][0], 12.0, 1e-12);  // t = 3
+    EXPECT_NEAR(y[0], 12.0, 1e-12);
+}
+
+// A hold of 0.1 on the piece [1, 1.5]: the right-hand side sees no time in (1.4, 1.5).
+TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
+    std::vector<double> times;
+    const Rhs rate = [&](double t, std::span<double>, std::span<double> f) {
+        times.push_back(t);
+        f[0] = t;
+    };
+    const auto prepare = [](double first, double, std::span<double>) {
+        return first > 1.0 && first < 1.5 ? 0.1 : 0.0;
+    };
+    RecordingOutput output;
+    std::vector<double> y;
+    ASSERT_EQ(integrate_prepared(3.0, 0.5, rate, prepare, output, y), 0);
+    bool held_time_evaluated = false;
+    for (const double t : times) held_time_evaluated |= t > 1.4 + 1e-9 && t < 1.5;
+    EXPECT_FALSE(held_time_evaluated);
+    // y' = t except y' = 1.4 on (1.4, 1.5): 1 + 4.5 - (1.5^2 - 1.4^2) / 2 + 0.14
+    EXPECT_NEAR(y[0], 1.0 + 4.5 - 0.145 + 0.14, 1e-9);
 }
 
 TEST_F(PiecewiseTest, AnEmptyRangeIsOneRkmIntegrateCall) {

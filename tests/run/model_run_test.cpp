@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,6 +87,66 @@ TEST_F(ModelRunTest, HalfDayStepsGiveHalfDayTimes) {
     EXPECT_EQ(lines[2].substr(0, 8), "    0.50");
     EXPECT_EQ(lines[3].substr(0, 8), "    1.00");
     EXPECT_EQ(lines.back().substr(0, 8), "  730.00");
+}
+
+struct OutputStepCase {
+    double years;
+    double step;           // days
+    std::size_t points;    // results lines after the header
+    std::string last;      // time of the last line (F8.2)
+};
+
+class OutputStepTest : public ModelRunTest, public ::testing::WithParamInterface<OutputStepCase> {};
+
+// Every output time is k x step, and a step that divides the run in decimal ends it on
+// x_end itself although k x step, or x_end / step, misses it by a rounding error.
+TEST_P(OutputStepTest, PointsAreMultiplesOfTheStepUpToTheRunEnd) {
+    const OutputStepCase c = GetParam();
+    model_parameters.total_time_years = c.years;
+    model_parameters.output_step_days = c.step;
+    install_results_plotter(nullptr);
+    choose_results_file("steps.dat");
+    run();
+    const std::vector<std::string> lines = file_lines("steps.dat");
+    ASSERT_EQ(lines.size(), 1u + c.points);
+    EXPECT_EQ(lines.back().substr(0, 8), c.last);
+    for (std::size_t k = 0; k + 1 < c.points; ++k) {
+        ASSERT_EQ(lines[1 + k].substr(0, 8), platform::format_fixed(double(k) * c.step, 8, 2))
+            << "point " << k;
+    }
+    // declared_ranges counted N + 10 and lost one for every segment drawn.
+    EXPECT_EQ(results_chart.declared_ranges, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, OutputStepTest,
+    ::testing::Values(OutputStepCase{2.0, 0.1, 7301, "  730.00"},
+                      OutputStepCase{10.0, 3.65, 1001, " 3650.00"},
+                      OutputStepCase{1.0, 0.1, 3651, "  365.00"},
+                      OutputStepCase{2.0, 0.7, 1043, "  729.40"},     // 1042 x 0.7 < 730
+                      OutputStepCase{27.0, 5.4, 1826, " 9855.00"}));  // 9855 / 5.4 < 1825
+
+// The handler asks for k x step itself, never a sum of steps (7300 steps of 0.1 sum to
+// 730.0000000000974), and for x_end itself when k x step is within rounding of it
+// (3125 x 0.584 = 1824.9999999999998).
+TEST_F(ModelRunTest, HandlerAsksForMultiplesOfTheStepAndForTheEndItself) {
+    install_results_plotter(nullptr);
+    run_control.running = true;
+    const std::array<double, MODEL_STATE_SIZE> y{1e6, 1e6, 1e-6, 1e-6, 0.0};
+    for (const OutputStepCase& c : {OutputStepCase{2.0, 0.1, 7300, ""},
+                                   OutputStepCase{5.0, 0.584, 3125, ""}}) {
+        model_parameters.total_time_years = c.years;
+        model_parameters.output_step_days = c.step;
+        reset_model_run();
+        const int last = static_cast<int>(c.points);
+        double t = 0.0;
+        for (int k = 1; k < last; ++k) {
+            handle_output_point(t, y);
+            ASSERT_EQ(t, k * c.step) << k;
+        }
+        handle_output_point(t, y);
+        EXPECT_EQ(t, c.years * 365.0) << c.step;
+    }
 }
 
 TEST_F(ModelRunTest, RunTitleIsTheOnlyMainWindowLine) {
