@@ -122,7 +122,7 @@ protected:
         e2e::answer_box("Parameter file read successfully", "Operation Status Report", ANSWER_OK);
         e2e::choose_menu(SAVE_MENU);
         e2e::choose_file("save model output to file", results_path_);
-        EXPECT_TRUE(e2e::wait_until([] { return results_file.results_file_open; }));
+        EXPECT_TRUE(e2e::wait_until_on_gui([] { return results_file.results_file_open; }));
     }
 
     test_support::TemporaryDirectory directory_;
@@ -156,6 +156,30 @@ TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsCha
     ASSERT_EQ(results_chart.stored_points, 731);
     expect_curves_at_their_stored_points(chart);
     EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/run_finished_frame.png"));
+}
+
+TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
+    std::string text = parameter_file("Hot Lake", "2.000");
+    const std::string first_temperature = "   14.60   14.30";
+    text.replace(text.find(first_temperature), first_temperature.size(), "  999.00   14.30");
+    test_support::write_file_bytes(parameter_path_, text);
+    e2e::run_script([&] {
+        e2e::choose_menu(READ_MENU);
+        e2e::choose_file("Read Parameter File", parameter_path_);
+        e2e::ModalWindow box;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+        const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
+        EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/parameter_file_errors_frame.png"));
+        ASSERT_TRUE(errors.open);
+        EXPECT_TRUE(errors.visible.contains(errors.geometry))
+            << "window at " << errors.geometry.x() << "," << errors.geometry.y() << " "
+            << errors.geometry.width() << "x" << errors.geometry.height();
+        EXPECT_TRUE(errors.on_top);
+        ASSERT_FALSE(errors.lines.empty());
+        EXPECT_EQ(errors.lines[0].rfind(" Error in Surface Temperature Series:", 0), 0u) << errors.lines[0];
+        e2e::answer_box(box.text, box.title, ANSWER_OK);
+    });
+    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
 }
 
 TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
