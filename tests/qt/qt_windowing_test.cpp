@@ -383,6 +383,17 @@ TEST_F(QtWindowingTest, TextWindowOpenedInASmallerFrameFitsIt) {
     expect_line_readable(windowing, 3, " Error in Surface Temperature");
 }
 
+TEST(QtWindowingHidden, TextWindowOpenedBeforeTheFrameIsShownFitsItOnceShown) {
+    QtWindowing windowing;
+    ASSERT_TRUE(windowing.open_text_window(4, "PARAMETER FILE INPUT ERRORS"));
+    windowing.set_frame_geometry(50, 50, 420, 330);
+    windowing.frame().show();
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+    QMdiArea& area = windowing.frame().window_area();
+    EXPECT_TRUE(area.viewport()->rect().contains(windowing.text_windows().window_of(4)->geometry()));
+    expect_line_readable(windowing, 4, " Error in Surface Temperature");
+}
+
 // --- Window commands ---
 
 TEST_F(QtWindowingTest, SizeToFitShowsTheWholeMainWindow) {
