@@ -40,8 +40,8 @@ QRect fitted(QRect window, const QRect& visible) {
 
 }  // namespace
 
-TextWindows::TextWindows(QMdiArea& area) : area_(area) {
-    area_.viewport()->installEventFilter(this);
+TextWindows::TextWindows(QMdiArea& area) : area_(area), visible_area_(area.viewport()) {
+    visible_area_->installEventFilter(this);
 }
 
 bool TextWindows::open(int unit, std::string_view title) {
@@ -92,17 +92,18 @@ void TextWindows::close(int unit) {
     windows_.erase(found);
 }
 
-void TextWindows::keep_in_view(QMdiSubWindow& window) const {
+void TextWindows::keep_in_view(QMdiSubWindow& window, const QRect& visible) {
     if (window.isMinimized() || window.isMaximized()) return;
-    const QRect visible = area_.viewport()->rect();
     const QRect placed = fitted(window.geometry(), visible);
     if (placed != window.geometry()) window.setGeometry(placed);
 }
 
+// Only the visible area's own pointer and rectangle are used here: the filter also sees
+// the events of the area's last moments, while the frame is being destroyed.
 bool TextWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_.viewport() && event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize && watched == visible_area_) {
         for (const auto& [unit, window] : windows_) {
-            if (window) keep_in_view(*window);
+            if (window) keep_in_view(*window, visible_area_->rect());
         }
     }
     return QObject::eventFilter(watched, event);
