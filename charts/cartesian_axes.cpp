@@ -142,7 +142,9 @@ void draw_major_label(const Axis& axis, bool x_axis, double at, double label_lin
 
 // Grid line, tick and major label of every tick of an X axis (across the bottom or
 // top) or a Y axis (up the left or right side). Returns the label line of an X axis,
-// or the label column of a Y axis, at the last tick handled.
+// or the label column of a Y axis, of the last major tick handled: only major ticks
+// are labelled, so the title goes beyond their labels even when the axis ends on a
+// minor tick.
 double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
                        double sy) {
     platform::GraphicsSurface& surface = chart_surface();
@@ -170,9 +172,9 @@ double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, do
         } else {
             draw_y_tick(at, mark);
         }
-        label_line = mark.label;
         if (tick.major) {
-            draw_major_label(axis, x_axis, at, label_line, sx, sy,
+            label_line = mark.label;
+            draw_major_label(axis, x_axis, at, mark.label, sx, sy,
                              tick_label(tick.value, axis.decimals));
             surface.set_colour(axis.minor_tick_colour);
         }

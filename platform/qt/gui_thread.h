@@ -7,6 +7,9 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <future>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 
 namespace platform::qt {
@@ -16,17 +19,51 @@ inline bool on_gui_thread() {
     return application != nullptr && QThread::currentThread() == application->thread();
 }
 
-// Runs `call` on the thread of `context` (a GUI object) and returns its result.
+// The hand-over of queued calls. Qt orders the posting of a call before its running
+// with primitives of its own, which a thread checker does not see when Qt is not built
+// with it; this lock, held while a call is posted and taken first by the posted call,
+// makes that order visible. It is held only for the posting itself.
+inline std::mutex& gui_call_posting() {
+    static std::mutex posting;
+    return posting;
+}
+
+// Posts `job` to the thread of `context` under the hand-over lock.
+template <class Job>
+void post_to_gui_thread(QObject* context, Job&& job) {
+    const std::lock_guard posting(gui_call_posting());
+    QMetaObject::invokeMethod(
+        context,
+        [job = std::forward<Job>(job)]() mutable {
+            { const std::lock_guard posted(gui_call_posting()); }
+            job();
+        },
+        Qt::QueuedConnection);
+}
+
+// Runs `call` on the thread of `context` (a GUI object) and returns its result. The
+// caller waits on a promise that the posted call fulfils: the call runs wholly between
+// what the caller did before and does after, and a call that Qt drops unrun (its context
+// went away) breaks the promise, which ends the wait too (with a default result).
 template <class Call>
 auto run_on_gui_thread(QObject* context, Call&& call) -> std::invoke_result_t<Call&> {
     using Result = std::invoke_result_t<Call&>;
     if (QThread::currentThread() == context->thread()) return call();
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(context, [&call] { call(); }, Qt::BlockingQueuedConnection);
+        post_to_gui_thread(context, [&call, done = std::move(done)] {
+            call();
+            done->set_value();
+        });
+        finished.wait();
     } else {
         Result result{};
-        QMetaObject::invokeMethod(context, [&call, &result] { result = call(); },
-                                  Qt::BlockingQueuedConnection);
+        post_to_gui_thread(context, [&call, &result, done = std::move(done)] {
+            result = call();
+            done->set_value();
+        });
+        finished.wait();
         return result;
     }
 }

@@ -1,11 +1,11 @@
 #include "platform/qt/surface_widget.h"
 
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/enter_gate.h"
+#include "platform/qt/gui_thread.h"
 #include "platform/qt/raster_surface.h"
 
 namespace platform::qt {
@@ -25,7 +25,7 @@ void SurfaceWidget::note_change(const QRect& changed) {
     changes_ |= changed;
     if (repaint_posted_) return;
     repaint_posted_ = true;
-    QMetaObject::invokeMethod(this, [this] { show_changes(); }, Qt::QueuedConnection);
+    post_to_gui_thread(this, [this] { show_changes(); });
 }
 
 void SurfaceWidget::show_changes() {

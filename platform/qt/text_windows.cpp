@@ -1,12 +1,16 @@
 #include "platform/qt/text_windows.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 #include "platform/field_format.h"
 #include "platform/qt/raster_fonts.h"
+#include "platform/qt/sub_window_size.h"
 #include "platform/qt/texts.h"
 
 namespace platform::qt {
@@ -15,8 +19,30 @@ namespace {
 
 constexpr int SHOWN_COLUMNS = 80;
 constexpr int SHOWN_ROWS = 12;
+constexpr int MIN_COLUMNS = 20;
+constexpr int MIN_ROWS = 3;
+
+// The text area that shows `columns` x `rows` characters without scrolling.
+QSize text_size(const QPlainTextEdit& text, int columns, int rows) {
+    const QFontMetrics metrics(text.font());
+    const int margin = 2 * (text.frameWidth() + static_cast<int>(text.document()->documentMargin()));
+    return QSize(metrics.horizontalAdvance(QLatin1Char('M')) * columns + margin,
+                 metrics.lineSpacing() * rows + margin);
+}
+
+// `window` moved and, where it is larger, shrunk to lie wholly within `visible`.
+QRect fitted(QRect window, const QRect& visible) {
+    window.setSize(window.size().boundedTo(visible.size()));
+    window.moveLeft(std::clamp(window.left(), visible.left(), visible.right() + 1 - window.width()));
+    window.moveTop(std::clamp(window.top(), visible.top(), visible.bottom() + 1 - window.height()));
+    return window;
+}
 
 }  // namespace
+
+TextWindows::TextWindows(QMdiArea& area) : area_(area), visible_area_(area.viewport()) {
+    visible_area_->installEventFilter(this);
+}
 
 bool TextWindows::open(int unit, std::string_view title) {
     close(unit);
@@ -24,16 +50,20 @@ bool TextWindows::open(int unit, std::string_view title) {
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(*font_for_options("t'Courier New'h16w8"));
-    const QFontMetrics metrics(text->font());
-    text->setMinimumSize(metrics.averageCharWidth() * 20, metrics.height() * 3);
+    text->setMinimumSize(text_size(*text, MIN_COLUMNS, MIN_ROWS));
 
     auto* window = new QMdiSubWindow;
     window->setWidget(text);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(to_qstring(trim_trailing_blanks(title)));
     area_.addSubWindow(window);
-    window->resize(metrics.averageCharWidth() * SHOWN_COLUMNS + 40, metrics.height() * SHOWN_ROWS + 60);
     window->show();
+    resize_for_content(*window, text_size(*text, SHOWN_COLUMNS, SHOWN_ROWS));
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(area_.viewport()->rect().center());
+    window->setGeometry(fitted(placed, area_.viewport()->rect()));
+    area_.setActiveSubWindow(window);
+    window->raise();
     windows_[unit] = window;
     return true;
 }
@@ -60,6 +90,23 @@ void TextWindows::close(int unit) {
         delete window;
     }
     windows_.erase(found);
+}
+
+void TextWindows::keep_in_view(QMdiSubWindow& window, const QRect& visible) {
+    if (window.isMinimized() || window.isMaximized()) return;
+    const QRect placed = fitted(window.geometry(), visible);
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
+
+// Only the visible area's own pointer and rectangle are used here: the filter also sees
+// the events of the area's last moments, while the frame is being destroyed.
+bool TextWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == visible_area_) {
+        for (const auto& [unit, window] : windows_) {
+            if (window) keep_in_view(*window, visible_area_->rect());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace platform::qt

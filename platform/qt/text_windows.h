@@ -1,7 +1,13 @@
 #pragma once
 // Titled text windows, addressed by a unit number: opened in the frame's window area,
 // written line by line, closed (the window goes away). GUI thread only.
+//
+// Placement: a window opens on top of the other child windows, active, wholly inside
+// the visible part of the window area and centred in it, 80 columns by 12 lines of text
+// or as much of that as the area shows. When the area becomes smaller, the open text
+// windows are moved, and shrunk where needed, to stay wholly inside it.
 
+#include <QObject>
 #include <QPointer>
 
 #include <map>
@@ -10,12 +16,14 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
+class QRect;
+class QWidget;
 
 namespace platform::qt {
 
-class TextWindows {
+class TextWindows : public QObject {
 public:
-    explicit TextWindows(QMdiArea& area) : area_(area) {}
+    explicit TextWindows(QMdiArea& area);
 
     // Opens a window titled `title` on `unit`; a window already open on the unit is
     // closed first. True on success.
@@ -27,8 +35,14 @@ public:
     QPlainTextEdit* text_of(int unit) const;
     QMdiSubWindow* window_of(int unit) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the area's resizes
+
 private:
+    static void keep_in_view(QMdiSubWindow& window, const QRect& visible);
+
     QMdiArea& area_;
+    QPointer<QWidget> visible_area_;  // the area's viewport
     std::map<int, QPointer<QMdiSubWindow>> windows_;  // the user may close one too
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -162,6 +163,52 @@ TEST_F(Axes, NoTicksPutLabelsAndTitleCloseToTheAxisLine) {
     EXPECT_EQ(shown[3].text, "X Axis");
     EXPECT_EQ(shown[3].y, 6032 + 432 - 160);
 }
+
+// The title lies beyond the major tick labels, also when the axis ends on a minor tick
+// (whose label line, were it labelled, would lie 160 nearer the axis).
+struct TitleCase {
+    const char* name;
+    int axis_type;
+    int position;
+    double high, interval;
+    int minor_ticks, tick_type;
+    double title_at;  // window x (Y axis) or y (X axis) of the title's upper-left corner
+};
+
+class AxisTitles : public Axes, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(AxisTitles, LieBeyondTheMajorTickLabels) {
+    const TitleCase& c = GetParam();
+    start_chart(XY);
+    Axis ticked = axis(c.axis_type, 0, c.high, c.interval, c.minor_ticks);
+    ticked.position = c.position;
+    ticked.tick_type = c.tick_type;
+    ticked.title = "Titled";
+    const int other_type = c.axis_type == AXIS_X ? AXIS_Y : AXIS_X;
+    ASSERT_EQ(draw({ticked, axis(other_type, 0, 1, 1, 1)}), CHART_OK);
+    const auto shown = logged_texts(surface());
+    const auto title = std::find_if(shown.begin(), shown.end(),
+                                    [](const auto& text) { return text.text == "Titled"; });
+    ASSERT_NE(title, shown.end());
+    EXPECT_EQ(c.axis_type == AXIS_X ? title->y : title->x, c.title_at);
+}
+
+// Labels centred 384 beyond the axis line (240 + 144), the title centred 288 further
+// out, 160 (half of its 20 px) before its centre. A Y title band lies 704 beyond the
+// label column at 304 (240 + 64).
+INSTANTIATE_TEST_SUITE_P(
+    LastTickMinorOrMajor, AxisTitles,
+    ::testing::Values(
+        TitleCase{"bottom_27_ends_minor", AXIS_X, POSITION_BOTTOM, 27, 2, 4, 3, 6032 + 672 - 160},
+        TitleCase{"bottom_26_ends_major", AXIS_X, POSITION_BOTTOM, 26, 2, 4, 3, 6032 + 672 - 160},
+        TitleCase{"bottom_10_5_ends_minor", AXIS_X, POSITION_BOTTOM, 10.5, 2, 4, 2, 6032 + 672 - 160},
+        TitleCase{"bottom_1_5_ends_minor", AXIS_X, POSITION_BOTTOM, 1.5, 1, 2, 2, 6032 + 672 - 160},
+        TitleCase{"bottom_365_days_ends_minor", AXIS_X, POSITION_BOTTOM, 365, 40, 4, 2, 6032 + 672 - 160},
+        TitleCase{"top_1_5_ends_minor", AXIS_X, POSITION_TOP, 1.5, 1, 2, 2, 1248 - 672 - 160},
+        TitleCase{"inside_ticks_1_5_ends_minor", AXIS_X, POSITION_BOTTOM, 1.5, 1, 2, 1, 6032 + 432 - 160},
+        TitleCase{"left_1_5_ends_minor", AXIS_Y, POSITION_LEFT, 1.5, 1, 2, 3, 1300 - 304 - 704 - 160},
+        TitleCase{"right_1_5_ends_minor", AXIS_Y, POSITION_RIGHT, 1.5, 1, 2, 3, 8940 + 304 + 704 - 160}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Axes, ZeroLineOfAYAxis) {
     start_chart(XY);

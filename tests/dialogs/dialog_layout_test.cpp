@@ -3,6 +3,9 @@
 // each goes to the artefact folder.
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/qt/qt_dialogs.h"
 #include "resources/dialog_resources.h"
 #include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/user_script.h"
@@ -42,8 +46,21 @@ const RuntimeText LONGEST_TEXTS[] = {
     {117, 1109, "ERR"},
     {117, 1131, "Monthly"},
     {113, 1237, "  1234.5"},
-    {113, 1075, "   129.4    "},
+    {113, 1075, " -0.1235E+05"},
+    {113, 1071, " -0.1235E+05"}, {113, 1072, " -0.1235E+05"},
+    {113, 1073, " -0.1235E+05"}, {113, 1074, " -0.1235E+05"},
     {114, 1240, "0.1234E+03"},
+    {114, 1082, " -0.1235E+05"}, {114, 1083, " -0.1235E+05"},
+    {114, 1077, " -0.1235E+05"}, {114, 1078, " -0.1235E+05"}, {114, 1079, " -0.1235E+05"},
+    {114, 1225, " -0.1235E+05"}, {114, 1226, " -0.1235E+05"}, {114, 1227, " -0.1235E+05"},
+    {114, 1080, " -0.1235E+05"},
+    {102, 1066, "99999.999"}, {102, 1067, "9999.999"},
+    {103, 1242, "9999.99"},
+    {110, 1051, "99999999.999"}, {110, 1052, "9999999.9999"}, {110, 1053, "     0.1235E-07"},
+    {110, 1087, "Lake Varnel MTBE Data; Atmospheric Equilibrium; Boat Input 2.5 kg/day 97"},
+    {110, 1085, "Default Model Data Set-Comment #1; MTBE from boats in the summer months."},
+    {110, 1088, "Default Model Data Set-Comment #2; Profile from the 1996 bathymetry map."},
+    {112, 1193, "99999"},
     {119, 1188, "99"},
     {119, 1235, "Error in Lake Area profile\nLake Area(i) >= Lake Area(i+1)\n"
                 "(i.e., areas decrease with depth)"},
@@ -59,6 +76,8 @@ const RuntimeText LONG_ERRORS[] = {
     {119, 1235, "Error:  Point Number > Max Points\nPoint ignored"},
 };
 
+constexpr int LINE_EDIT_MARGIN = 2;  // px a line edit keeps beside its text, each side
+
 std::filesystem::path artefact(const std::string& name) {
     std::filesystem::path dir = UDODA_ARTEFACT_DIR;
     std::filesystem::create_directories(dir);
@@ -69,6 +88,25 @@ std::vector<std::string> faults_of_shown_dialog() {
     auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (shown == nullptr) return {"no dialog on show"};
     return layout_faults(*shown);
+}
+
+// The line edits of the shown dialog that cannot show the whole text put into them.
+std::vector<std::string> edits_cut_short(const std::vector<RuntimeText>& texts) {
+    auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (shown == nullptr) return {};
+    std::vector<std::string> faults;
+    for (const RuntimeText& text : texts) {
+        const QString name = platform::QtDialogs::control_object_name(text.control_id);
+        const auto* edit = shown->findChild<QLineEdit*>(name);
+        if (edit == nullptr) continue;
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room = edit->width() - 2 * (frame + LINE_EDIT_MARGIN);
+        if (QFontMetrics(edit->font()).horizontalAdvance(edit->text()) > room) {
+            faults.push_back("edit " + std::to_string(text.control_id) + " cannot show \"" +
+                             text.text + "\"");
+        }
+    }
+    return faults;
 }
 
 class DialogLayout : public testing::TestWithParam<int> {
@@ -93,7 +131,12 @@ protected:
             EXPECT_TRUE(set) << text.control_id;
         }
         std::vector<std::string> faults;
-        user_->expect(GetParam(), {look([&faults] { faults = faults_of_shown_dialog(); }),
+        user_->expect(GetParam(), {look([&faults, &texts] {
+                                       faults = faults_of_shown_dialog();
+                                       for (const std::string& fault : edits_cut_short(texts)) {
+                                           faults.push_back(fault);
+                                       }
+                                   }),
                                    capture(artefact(picture).string()), press(platform::DIALOG_CANCEL)});
         EXPECT_EQ(dialog.show_modal(), platform::DIALOG_CANCEL);
         EXPECT_THAT(faults, testing::IsEmpty()) << picture;

@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/model_data.h"
+#include "engine/model_run.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "tests/e2e/run_program_driver.h"
+#include "tests/support/results_header.h"
 #include "tests/support/temporary_directory.h"
 
 namespace {
@@ -48,14 +54,60 @@ std::string parameter_file(std::string_view title, std::string_view run_years) {
     return text;
 }
 
-// Pixels of the main window's image, below its first text row, that are not the
-// background colour 0: the chart's axes, labels and curves.
-int chart_pixels(const QImage& image) {
-    int drawn = 0;
-    for (int y = 16; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) drawn += image.pixelIndex(x, y) != 0 ? 1 : 0;
+// The main window's pixel of a chart point in window units (10240 x 7680 on the chart's
+// region, pixels (20, 30) to (620, 430)).
+QPoint chart_pixel(double x, double y) {
+    return {20 + static_cast<int>(std::floor(x * 601 / 10240)),
+            30 + static_cast<int>(std::floor(y * 401 / 7680))};
+}
+
+// The pixel of stored point i of curve k, on the time axis of the run and the
+// concentration axis up to the chart's top.
+QPoint stored_point_pixel(int32_t i, int32_t k) {
+    const double years = results_chart.plot_time(i, k) / model_parameters.total_time_years;
+    const double value = results_chart.plot_value(i, k) / results_chart.y_max;
+    return chart_pixel(1300 + 7640 * years, 6032 - 4784 * value);
+}
+
+// Whether the image holds `colour` within 1 px of `at`.
+bool colour_near(const QImage& image, QPoint at, int colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.pixelIndex(at.x() + dx, at.y() + dy) == colour) return true;
+        }
     }
-    return drawn;
+    return false;
+}
+
+// Whether another curve passes within 4 px of stored point i of curve k, at the points
+// drawn within 2 px of it across: a curve drawn later may cover it there.
+bool crowded(int32_t i, int32_t k) {
+    const QPoint at = stored_point_pixel(i, k);
+    for (int32_t other = 1; other <= CURVE_COUNT; ++other) {
+        if (other == k) continue;
+        for (int32_t j = 1; j <= results_chart.stored_points; ++j) {
+            const QPoint near = stored_point_pixel(j, other);
+            if (std::abs(near.x() - at.x()) <= 2 && std::abs(near.y() - at.y()) <= 4) return true;
+        }
+    }
+    return false;
+}
+
+// Every tenth stored point of each curve that no other curve crowds shows in the curve's
+// colour: white hypolimnion, yellow epilimnion, magenta equilibrium.
+void expect_curves_at_their_stored_points(const QImage& chart) {
+    constexpr std::array<int, CURVE_COUNT> COLOURS{15, 14, 13};
+    for (int32_t k = 1; k <= CURVE_COUNT; ++k) {
+        const int colour = COLOURS[static_cast<std::size_t>(k - 1)];
+        int checked = 0;
+        for (int32_t i = 1; i <= results_chart.stored_points; i += 10) {
+            if (crowded(i, k)) continue;
+            ++checked;
+            EXPECT_TRUE(colour_near(chart, stored_point_pixel(i, k), colour))
+                << "curve " << k << " point " << i;
+        }
+        EXPECT_GE(checked, 10) << "curve " << k << " is crowded everywhere";
+    }
 }
 
 class RunModelTest : public ::testing::Test {
@@ -70,7 +122,7 @@ protected:
         e2e::answer_box("Parameter file read successfully", "Operation Status Report", ANSWER_OK);
         e2e::choose_menu(SAVE_MENU);
         e2e::choose_file("save model output to file", results_path_);
-        EXPECT_TRUE(e2e::wait_until([] { return results_file.results_file_open; }));
+        EXPECT_TRUE(e2e::wait_until_on_gui([] { return results_file.results_file_open; }));
     }
 
     test_support::TemporaryDirectory directory_;
@@ -89,7 +141,7 @@ TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsCha
 
     const std::vector<std::string> lines = file_lines(results_path_);
     ASSERT_EQ(lines.size(), 732u);  // the header and t = 0 to 730 days
-    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    EXPECT_EQ(lines[0], test_support::WRITTEN_RESULTS_HEADER);
     EXPECT_EQ(lines[1].substr(0, 8), "    0.00");
     EXPECT_EQ(lines[731].substr(0, 8), "  730.00");
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -101,8 +153,33 @@ TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsCha
 
     const QImage chart = e2e::main_window_image();
     ASSERT_TRUE(chart.save(UDODA_ARTEFACT_DIR "/run_finished_chart.png"));
-    EXPECT_GT(chart_pixels(chart), 1000) << "no chart drawn";
+    ASSERT_EQ(results_chart.stored_points, 731);
+    expect_curves_at_their_stored_points(chart);
     EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/run_finished_frame.png"));
+}
+
+TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
+    std::string text = parameter_file("Hot Lake", "2.000");
+    const std::string first_temperature = "   14.60   14.30";
+    text.replace(text.find(first_temperature), first_temperature.size(), "  999.00   14.30");
+    test_support::write_file_bytes(parameter_path_, text);
+    e2e::run_script([&] {
+        e2e::choose_menu(READ_MENU);
+        e2e::choose_file("Read Parameter File", parameter_path_);
+        e2e::ModalWindow box;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+        const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
+        EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/parameter_file_errors_frame.png"));
+        ASSERT_TRUE(errors.open);
+        EXPECT_TRUE(errors.visible.contains(errors.geometry))
+            << "window at " << errors.geometry.x() << "," << errors.geometry.y() << " "
+            << errors.geometry.width() << "x" << errors.geometry.height();
+        EXPECT_TRUE(errors.on_top);
+        ASSERT_FALSE(errors.lines.empty());
+        EXPECT_EQ(errors.lines[0].rfind(" Error in Surface Temperature Series:", 0), 0u) << errors.lines[0];
+        e2e::answer_box(box.text, box.title, ANSWER_OK);
+    });
+    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
 }
 
 TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
@@ -134,7 +211,7 @@ TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
     const std::vector<std::string> lines = file_lines(results_path_);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_LT(lines.size(), 9857u) << "the run was not stopped";
-    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    EXPECT_EQ(lines[0], test_support::WRITTEN_RESULTS_HEADER);
     EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH) << "the file ends with a whole line";
 }
 

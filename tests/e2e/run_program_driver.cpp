@@ -5,9 +5,12 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -102,7 +105,7 @@ void run_script(const std::function<void()>& script) {
     std::thread runner([&] {
         script();
         done = true;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        platform::qt::post_to_gui_thread(&loop, [&loop] { loop.quit(); });
     });
     if (!done) loop.exec();
     runner.join();
@@ -178,6 +181,32 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
         std::this_thread::sleep_for(20ms);
     }
     return true;
+}
+
+TextWindowView text_window_view(std::string_view title) {
+    const QString wanted = platform::qt::to_qstring(title);
+    return on_gui([&] {
+        TextWindowView view;
+        QMdiArea& area = frame().window_area();
+        const QList<QMdiSubWindow*> stacked = area.subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow* window : stacked) {
+            if (window->windowTitle() != wanted) continue;
+            view.open = true;
+            view.geometry = window->geometry();
+            view.visible = area.viewport()->rect();
+            view.on_top = window == stacked.last() && window == area.activeSubWindow();
+            if (auto* text = qobject_cast<QPlainTextEdit*>(window->widget())) {
+                for (const QString& line : text->toPlainText().split('\n')) {
+                    view.lines.push_back(line.toStdString());
+                }
+            }
+        }
+        return view;
+    });
+}
+
+bool wait_until_on_gui(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    return wait_until([&condition] { return on_gui(condition); }, timeout);
 }
 
 std::vector<std::string> main_window_rows() {

@@ -8,6 +8,7 @@
 // calls below reach the widgets through the GUI thread.
 
 #include <QImage>
+#include <QRect>
 
 #include <chrono>
 #include <functional>
@@ -46,9 +47,25 @@ void choose_file(std::string_view title, const std::string& path);
 // Opens the menu with this title on the frame's menu bar; true when it was shown. The
 // menu is closed again.
 bool menu_opens(std::string_view title);
+// Waits until `condition`, evaluated on the GUI thread (for state that the GUI thread
+// writes), holds, polling; false after the timeout.
+bool wait_until_on_gui(const std::function<bool()>& condition,
+                       std::chrono::milliseconds timeout = 60s);
 // Waits until `condition` holds, polling; false after the timeout.
 bool wait_until(const std::function<bool()>& condition,
                 std::chrono::milliseconds timeout = 60s);
+
+// A titled text window of the frame as it is shown: its lines, where it lies in the
+// frame's window area, the visible part of that area, and whether it is the topmost and
+// active child window. `open` is false when no window has that title.
+struct TextWindowView {
+    bool open = false;
+    std::vector<std::string> lines;
+    QRect geometry;  // px, in the window area's visible part
+    QRect visible;
+    bool on_top = false;
+};
+TextWindowView text_window_view(std::string_view title);
 
 // The main window: its text rows and its image.
 std::vector<std::string> main_window_rows();

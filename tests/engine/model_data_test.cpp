@@ -19,6 +19,25 @@ protected:
     void TearDown() override { reset_engine_data_set(); }
 };
 
+// The built-in monthly defaults, January to December, series in SeriesIndex order,
+// written out with their decimals; each is held as the 32-bit value widened.
+constexpr float WRITTEN_MONTHLY_DEFAULTS[SERIES_COUNT][12] = {
+    /* WATER_TEMPERATURE      */ {14.6f, 14.3f, 13.9f, 15.5f, 21.3f, 24.4f, 25.3f, 25.7f, 25.9f, 21.1f, 19.2f, 16.8f},
+    /* LAKE_DEPTH             */ {28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f},
+    /* MIXED_LAYER_DEPTH      */ {28.0f, 2.0f, 3.0f, 6.0f, 7.0f, 8.0f, 9.0f, 9.0f, 10.0f, 14.0f, 28.0f, 28.0f},
+    /* INFLOW_VOLUME          */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    /* OUTFLOW_VOLUME         */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    /* INFLOW_HEIGHT          */ {10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f},
+    /* OUTFLOW_HEIGHT         */ {10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f},
+    /* AIR_TEMPERATURE        */ {9.4f, 11.3f, 12.3f, 14.3f, 17.8f, 20.8f, 25.0f, 25.0f, 23.6f, 19.3f, 14.1f, 10.4f},
+    /* WIND_SPEED             */ {2.07f, 2.19f, 2.09f, 2.19f, 2.12f, 2.04f, 1.99f, 1.94f, 1.86f, 1.89f, 2.04f, 2.04f},
+    /* ATM_PRESSURE           */ {0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f},
+    /* VOC_INPUT              */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    /* ATM_VOC_CONC           */ {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+    /* EPILIMNION_LOSS_RATE   */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    /* HYPOLIMNION_LOSS_RATE  */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+};
+
 void expect_default_profile() {
     EXPECT_EQ(lake_profile.max_lake_depth, 28.0);
     ASSERT_EQ(lake_profile.npoints, 2);
@@ -35,7 +54,8 @@ void expect_monthly_defaults(int32_t s) {
     EXPECT_EQ(series.npoints, 12) << "series " << s;
     ASSERT_EQ(series.values.size(), 12u) << "series " << s;
     for (int m = 0; m < 12; ++m) {
-        EXPECT_EQ(series.values[m], DEFAULT_MONTHLY_SERIES[s - 1][m]) << "series " << s;
+        EXPECT_EQ(series.values[m], static_cast<double>(WRITTEN_MONTHLY_DEFAULTS[s - 1][m]))
+            << "series " << s << " month " << m + 1;
     }
     EXPECT_FALSE(series.need_entry);
     EXPECT_FALSE(series.from_file);
@@ -97,17 +117,14 @@ TEST_F(ModelDataTest, EverySeriesStartsWithItsMonthlyDefaultsAndKey) {
 }
 
 TEST_F(ModelDataTest, DefaultSeriesHoldTheTableValuesIn32BitPrecision) {
-    struct Case { int32_t series; int month; float value; };
-    const Case cases[] = {{WATER_TEMPERATURE, 1, 14.6f}, {WATER_TEMPERATURE, 12, 16.8f},
-                          {MIXED_LAYER_DEPTH, 1, 28.0f}, {MIXED_LAYER_DEPTH, 2, 2.0f},
-                          {MIXED_LAYER_DEPTH, 10, 14.0f}, {AIR_TEMPERATURE, 7, 25.0f},
-                          {AIR_TEMPERATURE, 12, 10.4f}, {WIND_SPEED, 9, 1.86f},
-                          {ATM_PRESSURE, 6, 0.9883f}, {ATM_VOC_CONC, 3, 1.0f},
-                          {INFLOW_HEIGHT, 5, 10.0f}, {VOC_INPUT, 8, 0.0f}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(DEFAULT_MONTHLY_SERIES[c.series - 1][c.month - 1], static_cast<double>(c.value))
-            << "series " << c.series << " month " << c.month;
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        for (int m = 0; m < 12; ++m) {
+            EXPECT_EQ(DEFAULT_MONTHLY_SERIES[s - 1][m],
+                      static_cast<double>(WRITTEN_MONTHLY_DEFAULTS[s - 1][m]))
+                << "series " << s << " month " << m + 1;
+        }
     }
+    EXPECT_NE(DEFAULT_MONTHLY_SERIES[WATER_TEMPERATURE - 1][0], 14.6) << "widened, not the decimal";
 }
 
 TEST(GridStepTest, PointCountsOfTheThreeCodes) {

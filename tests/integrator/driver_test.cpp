@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "engine/integrator_driver.h"
@@ -95,6 +96,13 @@ struct CodeCase {
     int code;
     std::size_t output_calls;
 };
+
+// A case shows as its name and what it passes, not as a dump of its bytes (which hold
+// pointers and differ at every run).
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.name << " (x0 " << c.x0 << ", x_end " << c.x_end << ", tol " << c.tol
+        << ", error type " << c.error_type << ", n " << c.n << ", code " << c.code << ")";
+}
 
 class DriverCode : public DriverTest, public ::testing::WithParamInterface<CodeCase> {};
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_windowing.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -297,6 +299,99 @@ TEST_F(QtWindowingTest, TextWindowCallsFromAWorkerAreCarriedOutOnTheGuiThread) {
     ASSERT_TRUE(process_events_until([&] { return done.load(); }));
     worker.join();
     EXPECT_EQ(windowing.text_windows().text_of(7)->toPlainText(), " line from the worker");
+}
+
+// The frame at the program's size (or `width` x `height`) with the main window at its
+// 80 x 28 cells, as the program starts.
+void show_program_frame(QtWindowing& windowing, int width = 700, int height = 600) {
+    windowing.set_frame_geometry(50, 50, width, height);
+    windowing.set_main_window_size(80, 28);
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+}
+
+// The pixels in which two pictures of one size differ, leaving out the window's rounded
+// corners (6 x 6 px each), which a window's own picture draws on no background.
+int pixels_differing(const QImage& shown, const QImage& alone) {
+    constexpr int CORNER = 6;  // px
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool corner = (x < CORNER || x >= shown.width() - CORNER) &&
+                                (y < CORNER || y >= shown.height() - CORNER);
+            if (!corner && shown.pixel(x, y) != alone.pixel(x, y)) ++differing;
+        }
+    }
+    return differing;
+}
+
+// The frame as the user sees it, saved to the artefact folder; the text window open on
+// `unit` must show in it unobscured: the screenshot holds the window's own picture,
+// pixel for pixel, inside the window area's visible part.
+void expect_shown_whole_on_top(QtWindowing& windowing, int unit, const QString& picture) {
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+    QMdiSubWindow* window = windowing.text_windows().window_of(unit);
+    ASSERT_NE(window, nullptr);
+    QMdiArea& area = windowing.frame().window_area();
+    EXPECT_TRUE(area.viewport()->rect().contains(window->geometry()))
+        << "window " << window->geometry().x() << "," << window->geometry().y() << " "
+        << window->width() << "x" << window->height() << " in a visible area of "
+        << area.viewport()->width() << "x" << area.viewport()->height();
+    EXPECT_EQ(area.activeSubWindow(), window);
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), window);
+
+    const QImage frame = windowing.frame().grab().toImage();
+    EXPECT_TRUE(frame.save(QString(UDODA_ARTEFACT_DIR) + "/" + picture));
+    const QRect in_frame(window->mapTo(&windowing.frame(), QPoint(0, 0)), window->size());
+    ASSERT_TRUE(frame.rect().contains(in_frame));
+    const QImage alone = window->grab().toImage().convertToFormat(frame.format());
+    EXPECT_EQ(pixels_differing(frame.copy(in_frame), alone), 0) << "something covers the window";
+}
+
+// Readable: the text shows every column of `line` without scrolling sideways.
+void expect_line_readable(QtWindowing& windowing, int unit, const std::string& line) {
+    QPlainTextEdit* text = windowing.text_windows().text_of(unit);
+    ASSERT_NE(text, nullptr);
+    const QFontMetrics metrics(text->font());
+    EXPECT_GE(text->viewport()->width(), metrics.horizontalAdvance(QString::fromStdString(line)));
+    EXPECT_GE(text->viewport()->height(), 3 * metrics.lineSpacing()) << "three lines at least";
+}
+
+TEST_F(QtWindowingTest, TextWindowOpensWhollyInViewOnTopOfTheMainWindow) {
+    show_program_frame(windowing);
+    const std::string error = " Error in Surface Temperature Series: value 3 out of range    999.00";
+    ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
+    windowing.write_text_window(12, error);
+    expect_shown_whole_on_top(windowing, 12, "text_window_default_frame.png");
+    expect_line_readable(windowing, 12, std::string(72, 'x'));
+    expect_line_readable(windowing, 12, error);
+}
+
+TEST_F(QtWindowingTest, TextWindowStaysInViewWhenTheFrameIsMadeSmaller) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
+    windowing.write_text_window(12, " Error in Surface Temperature Series");
+    windowing.set_frame_geometry(50, 50, 420, 330);
+    expect_shown_whole_on_top(windowing, 12, "text_window_frame_made_smaller.png");
+    expect_line_readable(windowing, 12, " Error in Surface Temperature");
+}
+
+TEST_F(QtWindowingTest, TextWindowOpenedInASmallerFrameFitsIt) {
+    show_program_frame(windowing, 420, 330);
+    ASSERT_TRUE(windowing.open_text_window(3, "TIME SERIES INPUT ERRORS"));
+    windowing.write_text_window(3, " Error in Month 3");
+    expect_shown_whole_on_top(windowing, 3, "text_window_smaller_frame.png");
+    expect_line_readable(windowing, 3, " Error in Surface Temperature");
+}
+
+TEST(QtWindowingHidden, TextWindowOpenedBeforeTheFrameIsShownFitsItOnceShown) {
+    QtWindowing windowing;
+    ASSERT_TRUE(windowing.open_text_window(4, "PARAMETER FILE INPUT ERRORS"));
+    windowing.set_frame_geometry(50, 50, 420, 330);
+    windowing.frame().show();
+    gui_test::process_events_for(std::chrono::milliseconds(20));
+    QMdiArea& area = windowing.frame().window_area();
+    EXPECT_TRUE(area.viewport()->rect().contains(windowing.text_windows().window_of(4)->geometry()));
+    expect_line_readable(windowing, 4, " Error in Surface Temperature");
 }
 
 // --- Window commands ---

@@ -16,6 +16,7 @@
 #include "engine/run_control.h"
 #include "platform/field_format.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/results_header.h"
 
 namespace run_tests {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(ModelRunTest, DefaultRunWritesHeaderAnd731LinesAndClosesTheFile) {
 
     const std::vector<std::string> lines = file_lines("default.dat");
     ASSERT_EQ(lines.size(), 732u);
-    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    EXPECT_EQ(lines[0], test_support::WRITTEN_RESULTS_HEADER);
     EXPECT_EQ(lines[0].size(), 273u);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i].size(), RESULTS_LINE_LENGTH) << "line " << i;
@@ -73,7 +74,7 @@ TEST_F(ModelRunTest, LaterRunStartsWithTheFlowColumnsThePreviousRunLeft) {
     run();
     const std::vector<std::string> second = file_lines("second.dat");
     ASSERT_GT(second.size(), 1u);
-    EXPECT_EQ(flow_columns(second[1]).substr(0, 5), flow_columns(last_of_first).substr(0, 5));
+    EXPECT_EQ(flow_columns(second[1]), flow_columns(last_of_first));
     EXPECT_NE(flow_columns(second[1]).substr(0, 5), "    0");
 }
 

@@ -15,6 +15,7 @@
 #include "engine/results_file.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
+#include "tests/run/chart_lines.h"
 #include "tests/run/run_fixture.h"
 
 namespace run_tests {
@@ -98,6 +99,9 @@ TEST_F(OutputPointTest, AtMostOneTenthPerPoint) {
 
 TEST_F(OutputPointTest, RescaleRedrawsTheWholeChartFromTheStoredPoints) {
     results_chart.y_max = 100.0;
+    for (int32_t i = 1; i <= 5; ++i) {  // the times a run of daily output points sets
+        for (int32_t k = 1; k <= CURVE_COUNT; ++k) results_chart.plot_time(i, k) = (i - 1) / 365.0;
+    }
     for (int day = 0; day <= 3; ++day) output(day, 1.0, 1.0);
     const std::size_t frames_before = surface().records("clear").size() +
                                       surface().records("rect").size();
@@ -107,19 +111,40 @@ TEST_F(OutputPointTest, RescaleRedrawsTheWholeChartFromTheStoredPoints) {
         surface().records("rect").size() + surface().records("clear").size();
     EXPECT_GT(frame_records, 0u);
     EXPECT_GT(frames_before, 0u);
-    // The history ranges join five points per curve: four lines each.
-    EXPECT_GE(surface().records("line").size(), 12u);
+    // The history ranges join the five stored points of each curve, rescaled: four
+    // lines each, the epilimnion's last one rising to 200 (scaled) at day 4.
+    ASSERT_EQ(results_chart.stored_points, 5);
+    const std::vector<ChartLine> drawn = lines_after_the_axes(surface());
+    expect_same_lines(drawn, stored_point_lines());
+    ASSERT_EQ(drawn.size(), 12u);
+    const double scale = results_chart.y_scale;
+    EXPECT_NEAR(drawn[7].x1, 1300 + 7640 * (4.0 / 365) / 2, 1e-9);
+    EXPECT_NEAR(drawn[7].y1, 6032 - 4784 * 200 * scale / results_axes[1].high, 1e-9);
+    EXPECT_NEAR(drawn[7].y0, 6032 - 4784 * 1 * scale / results_axes[1].high, 1e-9);
 }
 
 TEST_F(OutputPointTest, PointBeyondTheLastSlotIsLeftOutButStillDrawnAndWritten) {
     results_chart.y_max = 100.0;
+    output(0.0, 1.0, 1.0);
+    output(1.0, 1.0, 1.0);  // the first drawing
     results_chart.stored_points = PLOT_POINT_SLOTS;
-    results_chart.chart_drawn = true;
-    results_chart.first_plot = false;
-    output(5.0, 1.0, 1.0);
+    choose_results_file("beyond.dat");
+    surface().clear_log();
+    output(2.0, 1.0, 1.0);
     EXPECT_EQ(results_chart.stored_points, PLOT_POINT_SLOTS);
     EXPECT_EQ(results_chart.segment_value(EPILIMNION_CURVE, 2), 1.0);
-    EXPECT_EQ(results_chart.declared_ranges, 99);
+    EXPECT_EQ(results_chart.declared_ranges, 98);
+    const std::vector<ChartLine> drawn = lines_after_the_axes(surface());
+    ASSERT_EQ(drawn.size(), 3u) << "one segment per curve";
+    for (const ChartLine& line : drawn) {
+        EXPECT_NEAR(line.x0, 1300 + 7640 * (1.0 / 365) / 2, 1e-9);
+        EXPECT_NEAR(line.x1, 1300 + 7640 * (2.0 / 365) / 2, 1e-9);
+    }
+    close_results_file();
+    const auto lines = file_lines("beyond.dat");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 271u);
+    EXPECT_EQ(lines[0].substr(0, 22), "    2.00    0.1000E+01");
 }
 
 TEST_F(OutputPointTest, RescaleAtAPointBeyondTheLastSlotDrawsItsSegmentOnTheRedraw) {

@@ -12,6 +12,7 @@
 #include "engine/model_data.h"
 #include "engine/model_run.h"
 #include "platform/windowing.h"
+#include "tests/run/chart_lines.h"
 #include "tests/run/run_fixture.h"
 
 namespace run_tests {
@@ -78,7 +79,10 @@ TEST_F(ResultsChartTest, FullRedrawAfterRescaleDrawsTheStoredPoints) {
     plot(1.0);
     results_chart.stored_points = 4;
     for (int i = 1; i <= 4; ++i) {
-        for (int k = 1; k <= CURVE_COUNT; ++k) results_chart.plot_value(i, k) = 0.1 * i;
+        for (int k = 1; k <= CURVE_COUNT; ++k) {
+            results_chart.plot_time(i, k) = 0.25 * i;
+            results_chart.plot_value(i, k) = 0.1 * i + 0.3 * k;
+        }
     }
     results_chart.y_scale = 0.001;
     results_chart.y_max = 1.2;
@@ -87,7 +91,16 @@ TEST_F(ResultsChartTest, FullRedrawAfterRescaleDrawsTheStoredPoints) {
     plot(4.0);
     EXPECT_TRUE(has_text("[VOC] (x10^ 3 ug/L)"));
     EXPECT_EQ(results_axes[1].high, 1.2);
-    EXPECT_EQ(count("line") >= 9u, true);  // three lines per curve through four points
+    // Three lines per curve through its four points, in its colour, and nothing else:
+    // curve 2 (yellow) from (0.25 years, 0.7) to (0.5 years, 0.8) on a 2-year axis to 1.2.
+    const std::vector<ChartLine> drawn = lines_after_the_axes(surface());
+    expect_same_lines(drawn, stored_point_lines());
+    ASSERT_EQ(drawn.size(), 9u);
+    EXPECT_EQ(drawn[3].colour, 14);
+    EXPECT_NEAR(drawn[3].x0, 1300 + 7640 * 0.25 / 2, 1e-9);
+    EXPECT_NEAR(drawn[3].y0, 6032 - 4784 * 0.7 / 1.2, 1e-9);
+    EXPECT_NEAR(drawn[3].x1, 1300 + 7640 * 0.5 / 2, 1e-9);
+    EXPECT_NEAR(drawn[3].y1, 6032 - 4784 * 0.8 / 1.2, 1e-9);
 }
 
 struct TickCase {

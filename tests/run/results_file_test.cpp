@@ -15,6 +15,7 @@
 #include "engine/results_file.h"
 #include "platform/field_format.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/results_header.h"
 #include "tests/support/temporary_directory.h"
 
 namespace run_tests {
@@ -68,9 +69,11 @@ TEST_F(ResultsFileTest, FailedCreationWritesIerrAndLeavesTheFileClosed) {
 }
 
 TEST_F(ResultsFileTest, HeaderHasItsColumnsAndLength) {
-    EXPECT_EQ(RESULTS_HEADER.size(), 273u);
-    EXPECT_EQ(RESULTS_HEADER.substr(0, 7), "   Time");
-    EXPECT_EQ(RESULTS_HEADER.substr(RESULTS_HEADER.size() - 8), "LakeArea");
+    choose_results_file("header.dat");
+    write_results_header();
+    close_results_file();
+    EXPECT_EQ(test_support::read_file_bytes(directory_.file("header.dat")),
+              std::string(test_support::WRITTEN_RESULTS_HEADER) + "\r\n");
 }
 
 TEST_F(ResultsFileTest, LineFieldsHaveTheirWidths) {
