@@ -175,6 +175,20 @@ TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
                             std::filesystem::directory_iterator()), 1);
 }
 
+// A set-up kept behind a symbolic link (for instance one name for the set-up in use) is
+// replaced where the link leads; the link stays.
+TEST_F(ParameterFileWriter, ASymbolicLinkIsWrittenThrough) {
+    std::filesystem::create_directory(file("kept"));
+    write("kept/lake.par", "old content\r\n");
+    std::filesystem::create_symlink("kept/lake.par", file("current.par"));
+    scripted().queue_answer(platform::ANSWER_YES);
+    write_to("current.par");
+    EXPECT_EQ(scripted().boxes().size(), 1u);  // the overwrite question
+    EXPECT_TRUE(std::filesystem::is_symlink(file("current.par")));
+    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_TRUE(scripted().main_window_lines().empty());
+}
+
 TEST_F(ParameterFileWriter, AMissingDirectoryGivesTheErrorLineAndNoFile) {
     write_to("no_such_directory/new.par");
     ASSERT_EQ(scripted().main_window_lines().size(), 1u);
