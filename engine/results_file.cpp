@@ -122,7 +122,8 @@ std::string results_incomplete_text(double first_time, int missing_lines) {
     std::string time = platform::format_fixed(first_time, 12, 2);
     time.erase(0, time.find_first_not_of(' '));
     return " Results file is incomplete!\nWriting failed from time " + time +
-           " days\n" + std::to_string(missing_lines) + " lines were not written";
+           " days\n" + std::to_string(missing_lines) +
+           (missing_lines == 1 ? " line was not written" : " lines were not written");
 }
 
 void close_results_file() {

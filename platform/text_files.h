@@ -21,8 +21,7 @@ bool change_directory(std::string_view path);
 
 // A text file written record by record, straight to the file (nothing is held back in a
 // buffer, so a failure is known at the write that meets it). Status codes: 0 for success,
-// otherwise a positive code of the failure (the system's error number). A name that is a
-// symbolic link is written through: the file it leads to is written, the link stays.
+// otherwise a positive code of the failure (the system's error number).
 class TextFileWriter {
 public:
     TextFileWriter() = default;
@@ -33,7 +32,9 @@ public:
     // Creates a new file; fails when the file already exists or cannot be created.
     int create_new(std::string_view name);
     // Writes into a new file beside `name`; commit() then puts it in place of `name`
-    // (replacing any file there) in one step, so `name` is never left half written.
+    // (replacing any file there) in one step, so `name` is never left half written. A name
+    // that is a symbolic link is written through: the file it leads to is replaced (or
+    // created, when it does not exist yet), and the link stays.
     int create_replacement(std::string_view name);
     int commit();
 

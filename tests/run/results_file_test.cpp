@@ -149,7 +149,7 @@ TEST_F(ResultsFileTest, TheIncompleteTextGivesTheFirstMissingTimeAndTheCount) {
     EXPECT_EQ(results_incomplete_text(0.0, 732),
               " Results file is incomplete!\nWriting failed from time 0.00 days\n732 lines were not written");
     EXPECT_EQ(results_incomplete_text(1234.5, 1),
-              " Results file is incomplete!\nWriting failed from time 1234.50 days\n1 lines were not written");
+              " Results file is incomplete!\nWriting failed from time 1234.50 days\n1 line was not written");
 }
 
 // A whole run on a disk that stays full after ten output points: the run completes and
