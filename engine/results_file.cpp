@@ -55,7 +55,7 @@ bool may_replace_existing(std::string_view name) {
 // step that failed.
 int create_results_file(std::string_view name) {
     if (platform::file_exists(name)) {
-        const int status = platform::delete_file(name);
+        const int status = platform::remove_file(name);
         if (status != 0) return status;
     }
     return writer.create_new(name);

@@ -112,7 +112,7 @@ bool file_exists(std::string_view name) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-int delete_file(std::string_view name) {
+int remove_file(std::string_view name) {
     const std::string path = file_name(name);
     if (path.empty()) return ENOENT;
     errno = 0;

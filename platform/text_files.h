@@ -12,8 +12,8 @@
 namespace platform {
 
 bool file_exists(std::string_view name);
-// Removes the file: 0, or the code of the failure (the file is then still there).
-int delete_file(std::string_view name);
+// Deletes the file: 0, or the code of the failure (the file is then still there).
+int remove_file(std::string_view name);
 
 // The current directory as an absolute path, and changing it (true on success).
 std::string current_directory();

@@ -31,9 +31,9 @@ TEST(TextFiles, ExistenceAndDeletionIgnoreTrailingBlanks) {
     EXPECT_FALSE(platform::file_exists(name));
     write_file_bytes(name, "x");
     EXPECT_TRUE(platform::file_exists(name + "     "));
-    EXPECT_EQ(platform::delete_file(name + "  "), 0);
+    EXPECT_EQ(platform::remove_file(name + "  "), 0);
     EXPECT_FALSE(platform::file_exists(name));
-    EXPECT_EQ(platform::delete_file(name), ENOENT);
+    EXPECT_EQ(platform::remove_file(name), ENOENT);
     EXPECT_FALSE(platform::file_exists("    "));
 }
 
