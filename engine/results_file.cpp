@@ -1,5 +1,7 @@
 #include "engine/results_file.h"
 
+#include <utility>
+
 #include "engine/exchange.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/lake_geometry.h"
@@ -22,20 +24,41 @@ namespace {
 // The open results file; written only by the run.
 platform::TextFileWriter writer;
 
+// The lines of the open file that could not be written.
+struct LostLines {
+    int count = 0;
+    double first_time = 0.0;  // output time of the first of them (days)
+};
+LostLines lost_lines;
+
+void write_whole_line(std::string_view line, double t) {
+    if (writer.write_record(line) == 0) return;
+    if (lost_lines.count == 0) lost_lines.first_time = t;
+    ++lost_lines.count;
+}
+
 // A concentration c (mol/m^3) in ug/L: c x molecular weight x 1000.
 double in_micrograms_per_litre(double c) {
     return c * model_parameters.molecular_weight * 1000.0;
 }
 
-// Replaces an existing file after Yes to the overwrite question. False after No.
+// Whether the file may be created: no file of that name, or Yes to the overwrite question.
 bool may_replace_existing(std::string_view name) {
     if (!platform::file_exists(name)) return true;
     const int answer = platform::windowing().message_box(
         " That file already exists!\nOverwrite and continue?", " ERROR OPENING FILE ",
         platform::MESSAGE_YES_NO);
-    if (answer != platform::ANSWER_YES) return false;
-    platform::delete_file(name);
-    return true;
+    return answer == platform::ANSWER_YES;
+}
+
+// Deletes an existing file of that name, then creates the file: 0 or the code of the
+// step that failed.
+int create_results_file(std::string_view name) {
+    if (platform::file_exists(name)) {
+        const int status = platform::remove_file(name);
+        if (status != 0) return status;
+    }
+    return writer.create_new(name);
 }
 
 }  // namespace
@@ -45,7 +68,8 @@ void open_results_file() {
     if (!may_replace_existing(name)) return;
     writer.close();  // an earlier choice not yet written stays empty
     results_file.results_file_open = false;
-    const int status = writer.create_new(name);
+    lost_lines = LostLines{};
+    const int status = create_results_file(name);
     if (status != 0) {
         platform::windowing().main_window_write_line(" IERR =" +
                                                      platform::format_integer(status, 3));
@@ -54,7 +78,7 @@ void open_results_file() {
     results_file.results_file_open = true;
 }
 
-void write_results_header() { writer.write_record(RESULTS_HEADER); }
+void write_results_header() { write_whole_line(RESULTS_HEADER, 0.0); }
 
 ResultsLineFields results_line_fields(double t, std::span<const double> y) {
     using platform::format_exponent;
@@ -87,28 +111,32 @@ ResultsLineFields results_line_fields(double t, std::span<const double> y) {
     };
 }
 
-std::size_t write_line_fields(std::span<const std::string> fields,
-                              FunctionRef<int(std::string_view)> write_text,
-                              FunctionRef<int()> end_line) {
-    std::size_t written = 0;
-    while (written < fields.size() && write_text(fields[written]) == 0) ++written;
-    end_line();
-    return written;
+void write_results_line(double t, std::span<const double> y) {
+    std::string line;
+    line.reserve(RESULTS_LINE_LENGTH);
+    for (const std::string& field : results_line_fields(t, y)) line += field;
+    write_whole_line(line, t);
 }
 
-void write_results_line(double t, std::span<const double> y) {
-    const ResultsLineFields fields = results_line_fields(t, y);
-    write_line_fields(
-        fields, [](std::string_view field) { return writer.write_text(field); },
-        [] { return writer.write_record(""); });
+std::string results_incomplete_text(double first_time, int missing_lines) {
+    std::string time = platform::format_fixed(first_time, 12, 2);
+    time.erase(0, time.find_first_not_of(' '));
+    return " Results file is incomplete!\nWriting failed from time " + time +
+           " days\n" + std::to_string(missing_lines) +
+           (missing_lines == 1 ? " line was not written" : " lines were not written");
 }
 
 void close_results_file() {
     writer.close();
     results_file.results_file_open = false;
+    if (lost_lines.count == 0) return;
+    const LostLines lost = std::exchange(lost_lines, LostLines{});
+    platform::windowing().message_box(results_incomplete_text(lost.first_time, lost.count),
+                                      RESULTS_INCOMPLETE_CAPTION, platform::MESSAGE_EXCLAMATION);
 }
 
 void reset_results_file() {
     writer.close();
+    lost_lines = LostLines{};
     results_file = ResultsFile{};
 }

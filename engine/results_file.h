@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/integrator_function_ref.h"
-
 inline constexpr std::size_t RESULTS_PATH_LENGTH = 255;  // characters of results_path
 
 struct ResultsFile {
@@ -31,9 +29,10 @@ extern const std::string_view RESULTS_HEADER;
 inline constexpr std::size_t RESULTS_LINE_LENGTH = 271;
 
 // Opens the file named by results_path for the next run. An existing file is replaced
-// only after Yes to the overwrite question; a failed creation writes " IERR =" and the
-// status code (I3) in the main window and leaves results_file_open false. A file still
-// open from an earlier choice is closed (and stays empty) before the new one is created.
+// only after Yes to the overwrite question; a deletion or creation that fails writes
+// " IERR =" and the status code of that failure (I3) in the main window and leaves
+// results_file_open false. A file still open from an earlier choice is closed (and stays
+// empty) before the new one is created.
 void open_results_file();
 
 // Writes the header line; called by the run when it starts with the file open.
@@ -42,24 +41,25 @@ void write_results_header();
 // Writes the line of output time t (days) with the state y (ModelComponent order) that
 // the integrator handed over for t. The forcing and exchange columns are evaluated at t;
 // the flow columns are the diagnostics of the last evaluation of the model equations.
-// A write error ends the line at once; no message is shown.
+// The line is written whole or not at all: after a write error the file holds no part of
+// it, the run goes on and the next output point writes its line as usual.
 void write_results_line(double t, std::span<const double> y);
 
-// Closes the file and clears results_file_open.
+// Closes the file and clears results_file_open. When lines of the run could not be
+// written, the user is told once, in the box RESULTS_INCOMPLETE_CAPTION, from which output
+// time the file is incomplete and how many lines it lacks.
 void close_results_file();
+
+inline constexpr std::string_view RESULTS_INCOMPLETE_CAPTION = " FILE I/O ERROR ";
+// The text of that box: the output time (days) of the first line not written, and the
+// number of lines not written (the header counts as one, at time 0).
+std::string results_incomplete_text(double first_time, int missing_lines);
 
 inline constexpr std::size_t RESULTS_COLUMN_COUNT = 23;
 using ResultsLineFields = std::array<std::string, RESULTS_COLUMN_COUNT>;
 
 // The 23 fields of the line of t, each formatted to its width, in column order.
 ResultsLineFields results_line_fields(double t, std::span<const double> y);
-
-// Writes `fields` one after the other through `write_text` (0 on success), stopping at
-// the first field that fails, then ends the line through `end_line`. Returns the number
-// of fields written.
-std::size_t write_line_fields(std::span<const std::string> fields,
-                              FunctionRef<int(std::string_view)> write_text,
-                              FunctionRef<int()> end_line);
 
 // Closes any open file and puts the record back to its program-start value. For tests.
 void reset_results_file();

@@ -29,9 +29,9 @@ const std::array<SeriesBlockLayout, SERIES_BLOCK_COUNT> SERIES_BLOCKS{{
      "Averaged Lake Inflow Height data filename"},
     {OUTFLOW_HEIGHT, " 1 Monthly averaged Lake Outflow Height in m", "12F10.1",
      "Averaged Lake Outflow Height data filename"},
-    {EPILIMNION_LOSS_RATE, " 1 Biochemical degradation rates for epilimnion 1/days", "12F10.1",
+    {EPILIMNION_LOSS_RATE, " 1 Biochemical degradation rates for epilimnion 1/days", "12F10.4",
      "Biochemical degradation rates for epilimnion filename"},
-    {HYPOLIMNION_LOSS_RATE, " 1 Biochemical degradation rates for hypolimnion 1/days", "12F10.1",
+    {HYPOLIMNION_LOSS_RATE, " 1 Biochemical degradation rates for hypolimnion 1/days", "12F10.4",
      "Averaged Lake Inflow data filename"},
 }};
 

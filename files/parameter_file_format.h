@@ -10,6 +10,7 @@
 // (directory, "$$$", file name). Lines end in CR LF.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ inline constexpr std::string_view DAILY_KIND_TEXT = " 3 Daily ";
 inline constexpr std::string_view PATH_MARKER = "$$$";
 // A path line is read back as one text item of at most this many characters.
 inline constexpr std::size_t PATH_ITEM_LENGTH = 255;
+
+// Largest number of rows of a lake area-depth profile, in a parameter file and wherever a
+// profile is entered; a larger count is refused.
+inline constexpr int32_t MAX_PROFILE_POINTS = 100000;
+
+// Largest parameter file read (bytes): room for the largest profile with rows of up to
+// 160 characters. A larger file is refused before anything is read.
+inline constexpr std::size_t PARAMETER_FILE_BYTE_LIMIT = 16 * 1024 * 1024;
 
 // Profile section.
 inline constexpr std::string_view PROFILE_LABEL = " Surface area of lake versus depth profile data";

@@ -281,10 +281,42 @@ private:
     ParameterFileScratch& scratch_;
 };
 
+// A file that could not be read to the end of what the load needs (a failure to read,
+// or a file that grew beyond the limit while it was read) is unreadable, whatever the
+// items read before held.
 LoadOutcome load_file(const std::string& name, ParameterFileScratch& scratch) {
     platform::FreeFormatReader reader;
-    if (platform::open_for_reading(name, reader) != 0) return LoadOutcome::UNREADABLE;
-    return ParameterFileLoad(reader, scratch).run();
+    if (platform::open_for_reading(name, reader, PARAMETER_FILE_BYTE_LIMIT) != 0) {
+        return LoadOutcome::UNREADABLE;
+    }
+    const LoadOutcome outcome = ParameterFileLoad(reader, scratch).run();
+    return reader.error() != 0 ? LoadOutcome::UNREADABLE : outcome;
+}
+
+// The scratch texts that persist from one load to the next.
+struct PersistentTexts {
+    std::array<std::string, SERIES_COUNT> data_dirs;
+    std::array<std::string, SERIES_COUNT> data_names;
+    std::string comment_1;
+    std::string comment_2;
+};
+
+PersistentTexts save_persistent_texts(const ParameterFileScratch& scratch) {
+    PersistentTexts texts{{}, {}, scratch.comment_1, scratch.comment_2};
+    for (std::size_t i = 0; i < scratch.series.size(); ++i) {
+        texts.data_dirs[i] = scratch.series[i].data_dir;
+        texts.data_names[i] = scratch.series[i].data_name;
+    }
+    return texts;
+}
+
+void restore_persistent_texts(const PersistentTexts& texts, ParameterFileScratch& scratch) {
+    for (std::size_t i = 0; i < scratch.series.size(); ++i) {
+        scratch.series[i].data_dir = texts.data_dirs[i];
+        scratch.series[i].data_name = texts.data_names[i];
+    }
+    scratch.comment_1 = texts.comment_1;
+    scratch.comment_2 = texts.comment_2;
 }
 
 ParameterFileScratch program_start_scratch() {
@@ -310,15 +342,18 @@ void read_parameter_file() {
     if (!platform::file_exists(name)) return show_file_missing_box();
     const SavedMethodSet saved = save_method_set(model_parameters);
     ParameterFileScratch& scratch = parameter_file_scratch;
+    // A refused file leaves no text behind for a later load to commit.
+    const PersistentTexts texts_before = save_persistent_texts(scratch);
     scratch.errors_found = false;
     scratch.error_lines = 0;
     const LoadOutcome outcome = load_file(name, scratch);
-    if (outcome == LoadOutcome::ENDED_BY_LAKE_DEPTH) return mark_message_window_open();
     if (outcome == LoadOutcome::COMPLETE) make_final_checks(scratch);
     if (outcome == LoadOutcome::COMPLETE && !scratch.errors_found) {
         commit_parameter_file(scratch);
         return show_load_succeeded_box();
     }
+    restore_persistent_texts(texts_before, scratch);
+    if (outcome == LoadOutcome::ENDED_BY_LAKE_DEPTH) return mark_message_window_open();
     show_load_failed_box();
     mark_message_window_open();
     restore_method_set(saved, model_parameters);

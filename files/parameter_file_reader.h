@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/model_data.h"
+#include "files/parameter_file_format.h"  // MAX_PROFILE_POINTS
 
 // The file to read, blank-padded to PARAMETER_PATH_LENGTH; set by the read command.
 extern std::string parameter_read_path;
@@ -51,9 +52,6 @@ struct ParameterFileScratch {
 };
 
 extern ParameterFileScratch parameter_file_scratch;
-
-// Largest number of profile rows a parameter file may hold; a larger count is refused.
-inline constexpr int32_t MAX_PROFILE_POINTS = 100000;
 
 // Loads parameter_read_path. The outcome is shown to the user (boxes and the message
 // window "PARAMETER FILE INPUT ERRORS") and is either the whole new set-up or the set-up

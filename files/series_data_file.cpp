@@ -53,6 +53,23 @@ void fail(std::string& message, bool& failed, std::string_view text) {
     failed = true;
 }
 
+// The header line and then at most `limit` records.
+void read_records(platform::FreeFormatReader& reader, int32_t limit, SeriesDataRead& result) {
+    if (skip_line(reader) == ReadStatus::END_OF_FILE) return;
+    while (result.count < limit) {
+        int index = 0;
+        double value = 0.0;
+        const ReadStatus status = read_values(reader, {&index, &value});
+        if (status == ReadStatus::END_OF_FILE) break;
+        ++result.count;
+        if (status != ReadStatus::OK) {
+            result.unreadable_record = true;
+        } else if (result.count <= DAYS_PER_YEAR) {
+            series_scratch.raw_points[static_cast<std::size_t>(result.count - 1)] = value;
+        }
+    }
+}
+
 }  // namespace
 
 bool is_path_separator(char c) { return c == '\\' || c == '/'; }
@@ -86,24 +103,12 @@ std::optional<std::string> build_series_data_path(std::string& directory,
     return path;
 }
 
-SeriesDataRead read_series_data_file(const std::string& path) {
+SeriesDataRead read_series_data_file(const std::string& path, int32_t needed) {
     SeriesDataRead result;
     platform::FreeFormatReader reader;
-    if (platform::open_for_reading(path, reader) != 0) return result;
-    result.opened = true;
-    if (skip_line(reader) == ReadStatus::END_OF_FILE) return result;
-    for (;;) {
-        int index = 0;
-        double value = 0.0;
-        const ReadStatus status = read_values(reader, {&index, &value});
-        if (status == ReadStatus::END_OF_FILE) break;
-        ++result.count;
-        if (status != ReadStatus::OK) {
-            result.unreadable_record = true;
-        } else if (result.count <= DAYS_PER_YEAR) {
-            series_scratch.raw_points[static_cast<std::size_t>(result.count - 1)] = value;
-        }
-    }
+    if (platform::open_for_reading(path, reader, SERIES_DATA_FILE_BYTE_LIMIT) != 0) return result;
+    read_records(reader, needed + 1, result);
+    result.readable = reader.error() == 0;
     return result;
 }
 
@@ -120,12 +125,12 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
     if (series != 0) {
         forcing_series[series].file_status = platform::blank_padded("File Found", FILE_STATUS_LENGTH);
     }
-    const SeriesDataRead read = read_series_data_file(*path);
-    if (!read.opened) return fail(message, failed, FILE_UNREADABLE_MESSAGE);
-    if (grid_step != WEEKLY && grid_step != DAILY) {
-        return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
-    }
-    const int32_t needed = POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)];
+    const bool known_step = grid_step == WEEKLY || grid_step == DAILY;
+    const int32_t needed =
+        known_step ? POINTS_PER_GRID_STEP[static_cast<std::size_t>(grid_step)] : DAYS_PER_YEAR;
+    const SeriesDataRead read = read_series_data_file(*path, needed);
+    if (!read.readable) return fail(message, failed, FILE_UNREADABLE_MESSAGE);
+    if (!known_step) return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
     if (read.count < needed) return fail(message, failed, TOO_FEW_POINTS_MESSAGE);
     if (read.count > needed) return fail(message, failed, TOO_MANY_POINTS_MESSAGE);
     spread_points_to_days(needed);

@@ -17,13 +17,16 @@
 
 // Longest path of a series data file (characters).
 inline constexpr std::size_t SERIES_PATH_LENGTH = 260;
+// Largest series data file read (bytes): far more than 366 records with their comments
+// need. A larger file is refused as one that cannot be read.
+inline constexpr std::size_t SERIES_DATA_FILE_BYTE_LIMIT = 1024 * 1024;
 // Length of a loader message (characters).
 inline constexpr std::size_t LOADER_MESSAGE_LENGTH = 72;
 
 // Messages of load_series_data_file.
 inline constexpr std::string_view DIRECTORY_MISSING_MESSAGE = "Directory does not exist";
 inline constexpr std::string_view FILE_MISSING_MESSAGE = "Data file not found!";
-inline constexpr std::string_view FILE_UNREADABLE_MESSAGE = "Data file cannot be opened";
+inline constexpr std::string_view FILE_UNREADABLE_MESSAGE = "Data file cannot be read";
 inline constexpr std::string_view TOO_FEW_POINTS_MESSAGE = "Not enough data points in data file";
 inline constexpr std::string_view TOO_MANY_POINTS_MESSAGE = "Too many data points in file";
 inline constexpr std::string_view INCONSISTENT_VALUE_MESSAGE =
@@ -47,14 +50,17 @@ bool directory_exists(std::string_view directory);
 std::optional<std::string> build_series_data_path(std::string& directory,
                                                   std::string_view file_name);
 
-// What reading a data file found. Values go to series_scratch.raw_points in record order,
-// at most 365; later records are counted and not stored.
+// What reading a data file for a series of `needed` points found. Values go to
+// series_scratch.raw_points in record order, at most 365; the reading stops after
+// needed + 1 records, as many as tell a file of too many records. A file that is no
+// regular file, is larger than SERIES_DATA_FILE_BYTE_LIMIT or fails to read is not
+// readable.
 struct SeriesDataRead {
-    bool opened = false;            // the file could be opened for reading
+    bool readable = false;          // the file could be opened and read
     int32_t count = 0;              // records read, unreadable ones included
     bool unreadable_record = false; // a record whose integer or value failed to read
 };
-SeriesDataRead read_series_data_file(const std::string& path);
+SeriesDataRead read_series_data_file(const std::string& path, int32_t needed);
 
 // Loads the data file of one series of a parameter file into series_scratch: directory
 // test, path, file status "File Found", read, count test for the grid step (WEEKLY 52,

@@ -88,16 +88,16 @@ void load_series_file_from_dialog(platform::Dialog& dialog, int control_id,
     }
     set_file_status(series, dialog, "File Found");
 
-    const SeriesDataRead read = read_series_data_file(*path);
     const int32_t needed = POINTS_PER_GRID_STEP[static_cast<std::size_t>(series.grid_step)];
-    if (read.opened && read.count < needed) {
+    const SeriesDataRead read = read_series_data_file(*path, needed);
+    if (read.readable && read.count < needed) {
         return show_input_errors(dialog, "Error Reading File!  Not enough data points.");
     }
-    if (read.opened && read.count > needed) {
+    if (read.readable && read.count > needed) {
         return show_input_errors(dialog, "Error Reading File!  Too many data points.");
     }
     bool ok = false;
-    if (read.opened && !read.unreadable_record) {
+    if (read.readable && !read.unreadable_record) {
         spread_points_to_days(read.count);
         check_and_store_series_points(read.count, series_button_id, ok);
     }

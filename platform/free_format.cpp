@@ -1,6 +1,7 @@
 #include "platform/free_format.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -108,38 +109,34 @@ struct Item {
     bool quoted = false;
 };
 
-// Walks the items of a value list from a line on, running on over following lines.
+// Walks the items of a value list from the cursor's line on, running on over following
+// lines.
 class ItemScanner {
 public:
-    ItemScanner(const std::vector<std::string>& lines, std::size_t first_line)
-        : lines_(lines), line_(first_line) {}
+    explicit ItemScanner(LineCursor& lines) : lines_(lines) {}
 
     Item next() {
-        while (line_ < lines_.size()) {
-            const std::string& text = lines_[line_];
+        while ((line_ = lines_.current()) != nullptr) {
             skip_blanks();
-            if (pos_ >= text.size()) {
-                ++line_;
+            if (pos_ >= text().size()) {
+                lines_.pass();
                 pos_ = 0;
                 continue;
             }
-            if (text[pos_] == ',') {
+            if (text()[pos_] == ',') {
                 ++pos_;
                 return {ItemKind::NULL_VALUE, {}, false};
             }
-            if (text[pos_] == '/') return {ItemKind::SLASH, {}, false};
-            Item item = text[pos_] == '\'' || text[pos_] == '"' ? quoted_value() : plain_value();
+            if (text()[pos_] == '/') return {ItemKind::SLASH, {}, false};
+            Item item = text()[pos_] == '\'' || text()[pos_] == '"' ? quoted_value() : plain_value();
             skip_separator();
             return item;
         }
         return {ItemKind::END, {}, false};
     }
 
-    std::size_t line() const { return line_; }
-
 private:
-    const std::string& text() const { return lines_[line_]; }
-
+    const std::string& text() const { return *line_; }
     void skip_blanks() {
         while (pos_ < text().size() && is_blank(text()[pos_])) ++pos_;
     }
@@ -182,8 +179,8 @@ private:
         return item;
     }
 
-    const std::vector<std::string>& lines_;
-    std::size_t line_;
+    LineCursor& lines_;
+    const std::string* line_ = nullptr;  // the cursor's current line
     std::size_t pos_ = 0;
 };
 
@@ -206,65 +203,122 @@ bool assign(const ReadTarget& target, const Item& item) {
 
 struct ReadOutcome {
     ReadStatus status = ReadStatus::OK;
-    std::size_t next_line = 0;  // the first line after the read
-    int assigned = 0;           // targets that received a value
+    int assigned = 0;  // targets that received a value
 };
 
-ReadOutcome read_targets(const std::vector<std::string>& lines, std::size_t first_line,
-                         std::span<const ReadTarget> targets) {
-    ItemScanner scanner(lines, first_line);
+// Reads the targets from the cursor's line on; afterwards the cursor is on the first line
+// after the read.
+ReadOutcome read_targets(LineCursor& lines, std::span<const ReadTarget> targets) {
+    ItemScanner scanner(lines);
     ReadOutcome outcome;
     for (const auto& target : targets) {
         const Item item = scanner.next();
-        if (item.kind == ItemKind::END) {
-            return {ReadStatus::END_OF_FILE, lines.size(), outcome.assigned};
-        }
+        if (item.kind == ItemKind::END) return {ReadStatus::END_OF_FILE, outcome.assigned};
         if (item.kind == ItemKind::SLASH) break;
         if (item.kind == ItemKind::NULL_VALUE) continue;
         if (!assign(target, item)) {
-            return {ReadStatus::BAD_VALUE, scanner.line() + 1, outcome.assigned};
+            lines.pass();
+            return {ReadStatus::BAD_VALUE, outcome.assigned};
         }
         ++outcome.assigned;
     }
-    outcome.next_line = scanner.line() + 1;  // the rest of the last line is passed over
+    lines.pass();  // the rest of the last line is passed over
     return outcome;
 }
 
+// The lines of a text held whole.
+class VectorLines : public LineSource {
+public:
+    explicit VectorLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    bool next_line(std::string& line) override {
+        if (next_ >= lines_.size()) return false;
+        line = std::move(lines_[next_++]);
+        return true;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// The bytes of a text held whole.
+class TextBytes : public ByteStreamLines {
+public:
+    explicit TextBytes(std::string_view text) : text_(text) {}
+
+protected:
+    std::size_t read_bytes(char* buffer, std::size_t size) override {
+        const std::size_t count = text_.copy(buffer, size, taken_);
+        taken_ += count;
+        return count;
+    }
+
+private:
+    std::string text_;
+    std::size_t taken_ = 0;
+};
+
 ReadStatus read_single_value(std::string_view text, ReadTarget target) {
-    const std::vector<std::string> lines = {std::string(text)};
-    const auto outcome = read_targets(lines, 0, std::span<const ReadTarget>(&target, 1));
+    LineCursor lines(std::make_unique<VectorLines>(std::vector<std::string>{std::string(text)}));
+    const auto outcome = read_targets(lines, std::span<const ReadTarget>(&target, 1));
     return outcome.status == ReadStatus::OK && outcome.assigned == 1 ? ReadStatus::OK
                                                                      : ReadStatus::BAD_VALUE;
 }
 
 }  // namespace
 
-FreeFormatReader::FreeFormatReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+bool ByteStreamLines::next_line(std::string& line) {
+    line.clear();
+    for (;;) {
+        if (begin_ == end_) {
+            if (!ended_) {
+                begin_ = 0;
+                end_ = read_bytes(chunk_->data(), chunk_->size());
+                ended_ = end_ == 0;
+            }
+            if (ended_) return error() == 0 && !line.empty();
+            continue;
+        }
+        const char* first = chunk_->data() + begin_;
+        const char* newline = static_cast<const char*>(std::memchr(first, '\n', end_ - begin_));
+        const std::size_t taken = newline == nullptr ? end_ - begin_ : std::size_t(newline - first);
+        line.append(first, taken);
+        begin_ += taken;
+        if (newline == nullptr) continue;
+        ++begin_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
+}
+
+const std::string* LineCursor::current() {
+    if (!loaded_) loaded_ = source_ && source_->next_line(line_);
+    return loaded_ ? &line_ : nullptr;
+}
+
+void LineCursor::pass() {
+    if (current() == nullptr) return;
+    loaded_ = false;
+    ++passed_;
+}
+
+FreeFormatReader::FreeFormatReader(std::vector<std::string> lines)
+    : lines_(std::make_unique<VectorLines>(std::move(lines))) {}
+
+FreeFormatReader::FreeFormatReader(std::unique_ptr<LineSource> source)
+    : lines_(std::move(source)) {}
 
 FreeFormatReader FreeFormatReader::from_text(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return FreeFormatReader(std::move(lines));
+    return FreeFormatReader(std::make_unique<TextBytes>(text));
 }
 
 ReadStatus FreeFormatReader::read(std::span<const ReadTarget> targets) {
     if (targets.empty()) {
         if (at_end()) return ReadStatus::END_OF_FILE;
-        ++next_line_;
+        lines_.pass();
         return ReadStatus::OK;
     }
-    const auto outcome = read_targets(lines_, next_line_, targets);
-    next_line_ = outcome.next_line;
-    return outcome.status;
+    return read_targets(lines_, targets).status;
 }
 
 ReadStatus FreeFormatReader::read(std::initializer_list<ReadTarget> targets) {
@@ -272,14 +326,18 @@ ReadStatus FreeFormatReader::read(std::initializer_list<ReadTarget> targets) {
 }
 
 ReadStatus FreeFormatReader::read_line(std::string& line) {
-    if (at_end()) return ReadStatus::END_OF_FILE;
-    line = lines_[next_line_++];
+    const std::string* current = lines_.current();
+    if (current == nullptr) return ReadStatus::END_OF_FILE;
+    line = *current;
+    lines_.pass();
     return ReadStatus::OK;
 }
 
-bool FreeFormatReader::at_end() const { return next_line_ >= lines_.size(); }
+bool FreeFormatReader::at_end() { return lines_.current() == nullptr; }
 
-int FreeFormatReader::lines_consumed() const { return int(next_line_); }
+int FreeFormatReader::lines_consumed() const { return lines_.lines_passed(); }
+
+int FreeFormatReader::error() const { return lines_.error(); }
 
 ReadStatus read_value(std::string_view text, double& value) {
     return read_single_value(text, &value);

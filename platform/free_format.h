@@ -10,7 +10,10 @@
 // have their new values, the rest keep theirs, and the rest of that line is skipped.
 // Running out of lines before every target has a value gives END_OF_FILE.
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +30,60 @@ enum class ReadStatus {
 
 using ReadTarget = std::variant<double*, int*, std::string*>;
 
+// Where a reader's lines come from, one at a time.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // The next line without its line end; false when there is none left.
+    virtual bool next_line(std::string& line) = 0;
+    // 0, or the code of the failure that ended the lines early (the lines given before
+    // it are then not the whole text).
+    virtual int error() const { return 0; }
+};
+
+// Lines of a stream of bytes, split at LF: a CR right before the LF is dropped, and a
+// last line without LF counts as a line. Only the line being split is held.
+class ByteStreamLines : public LineSource {
+public:
+    bool next_line(std::string& line) final;
+
+protected:
+    // Puts up to `size` next bytes into `buffer` and returns their count: 0 at the end of
+    // the bytes, or after a failure that error() reports.
+    virtual std::size_t read_bytes(char* buffer, std::size_t size) = 0;
+
+private:
+    static constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+    std::unique_ptr<std::array<char, CHUNK_BYTES>> chunk_ =
+        std::make_unique<std::array<char, CHUNK_BYTES>>();
+    std::size_t begin_ = 0;  // first byte of chunk_ not yet split
+    std::size_t end_ = 0;    // bytes in chunk_
+    bool ended_ = false;
+};
+
+// The lines of a read in turn: the line the read is on, and passing it.
+class LineCursor {
+public:
+    LineCursor() = default;
+    explicit LineCursor(std::unique_ptr<LineSource> source) : source_(std::move(source)) {}
+
+    const std::string* current();  // nullptr when no line is left
+    void pass();                   // goes on to the next line
+    int lines_passed() const { return passed_; }
+    int error() const { return source_ ? source_->error() : 0; }
+
+private:
+    std::unique_ptr<LineSource> source_;
+    std::string line_;
+    bool loaded_ = false;  // line_ holds the current line
+    int passed_ = 0;
+};
+
 class FreeFormatReader {
 public:
     FreeFormatReader() = default;
     explicit FreeFormatReader(std::vector<std::string> lines);
+    explicit FreeFormatReader(std::unique_ptr<LineSource> source);
     // Splits a whole text into lines at LF; a CR before the LF is dropped.
     static FreeFormatReader from_text(std::string_view text);
 
@@ -39,12 +92,14 @@ public:
     // The next whole line as it stands (a read of one text field of the line's width).
     ReadStatus read_line(std::string& line);
 
-    bool at_end() const;
+    bool at_end();
     int lines_consumed() const;  // lines passed so far
+    // 0, or the failure that ended the lines early: every read after it meets the end of
+    // the file, and whatever was read is not the whole file.
+    int error() const;
 
 private:
-    std::vector<std::string> lines_;
-    std::size_t next_line_ = 0;
+    LineCursor lines_;
 };
 
 // A single value typed into a dialog field, read the same way. A text that yields no

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/field_format.h"
@@ -36,6 +40,70 @@ mode_t replacement_mode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// The file that `path` leads to through any symbolic links (also when the last link
+// leads nowhere yet); `path` itself when it is no link. Gives up after as many links as
+// the system follows itself.
+std::string link_target(std::string path) {
+    constexpr int MAX_LINKS = 40;
+    for (int links = 0; links < MAX_LINKS; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), PATH_MAX);
+        if (length <= 0) return path;
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : directory_of(path) + "/" + next;
+    }
+    return path;
+}
+
+// Why the file cannot be read as a text: 0 when it is a regular file of at most
+// `byte_limit` bytes.
+int unreadable_as_text(const struct stat& info, std::size_t byte_limit) {
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    if (static_cast<std::uintmax_t>(info.st_size) > byte_limit) return EFBIG;
+    return 0;
+}
+
+// The bytes of an open file, at most `byte_limit` of them; closes the file at the end.
+class FileBytes : public ByteStreamLines {
+public:
+    FileBytes(int fd, std::size_t byte_limit) : fd_(fd), byte_limit_(byte_limit) {}
+    ~FileBytes() override { ::close(fd_); }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    int error() const override { return error_; }
+
+protected:
+    std::size_t read_bytes(char* buffer, std::size_t size) override {
+        if (error_ != 0) return 0;
+        // One byte beyond the limit is asked for, to see whether the file goes on.
+        const std::size_t wanted = std::min(size, byte_limit_ - taken_ + 1);
+        ssize_t count = 0;
+        do {
+            count = ::read(fd_, buffer, wanted);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            error_ = last_error();
+            return 0;
+        }
+        taken_ += static_cast<std::size_t>(count);
+        if (taken_ > byte_limit_) {
+            error_ = EFBIG;
+            return 0;
+        }
+        return static_cast<std::size_t>(count);
+    }
+
+private:
+    int fd_;
+    std::size_t byte_limit_;
+    std::size_t taken_ = 0;
+    int error_ = 0;
+};
+
 }  // namespace
 
 bool file_exists(std::string_view name) {
@@ -44,9 +112,11 @@ bool file_exists(std::string_view name) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-bool delete_file(std::string_view name) {
+int remove_file(std::string_view name) {
     const std::string path = file_name(name);
-    return !path.empty() && ::unlink(path.c_str()) == 0;
+    if (path.empty()) return ENOENT;
+    errno = 0;
+    return ::unlink(path.c_str()) == 0 ? 0 : last_error();
 }
 
 std::string current_directory() {
@@ -69,47 +139,35 @@ int TextFileWriter::create_new(std::string_view name) {
     close();
     const std::string path = file_name(name);
     if (path.empty()) return ENOENT;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return last_error();
-    file_ = ::fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        const int error = last_error();
-        ::close(fd);
-        ::unlink(path.c_str());
-        return error;
-    }
+    errno = 0;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) return last_error();
     path_ = path;
     return 0;
 }
 
 int TextFileWriter::create_replacement(std::string_view name) {
     close();
-    const std::string target = file_name(name);
-    if (target.empty()) return ENOENT;
+    if (file_name(name).empty()) return ENOENT;
+    const std::string target = link_target(file_name(name));
     const auto slash = target.find_last_of('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = directory_of(target) + "/." + base + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return last_error();
-    ::fchmod(fd, replacement_mode(target));
-    file_ = ::fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        const int error = last_error();
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return error;
-    }
+    errno = 0;
+    fd_ = ::mkstemp(temporary.data());
+    if (fd_ < 0) return last_error();
+    ::fchmod(fd_, replacement_mode(target));
     path_ = temporary;
     final_path_ = target;
     return 0;
 }
 
 int TextFileWriter::commit() {
-    if (file_ == nullptr || final_path_.empty()) return EBADF;
-    const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    int error = flushed ? 0 : last_error();
-    if (std::fclose(file_) != 0 && error == 0) error = last_error();
-    file_ = nullptr;
+    if (fd_ < 0 || final_path_.empty()) return EBADF;
+    errno = 0;
+    int error = ::fsync(fd_) == 0 ? 0 : last_error();
+    if (::close(fd_) != 0 && error == 0) error = last_error();
+    fd_ = -1;
     if (error == 0 && std::rename(path_.c_str(), final_path_.c_str()) != 0) error = last_error();
     if (error != 0) {
         ::unlink(path_.c_str());
@@ -120,25 +178,39 @@ int TextFileWriter::commit() {
     return error;
 }
 
-bool TextFileWriter::is_open() const { return file_ != nullptr; }
+bool TextFileWriter::is_open() const { return fd_ >= 0; }
 
-int TextFileWriter::write_record(std::string_view text) {
-    const int error = write_text(text);
-    return error != 0 ? error : write_text("\r\n");
-}
-
-int TextFileWriter::write_text(std::string_view text) {
-    if (file_ == nullptr) return EBADF;
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) return last_error();
+int TextFileWriter::write_all(std::string_view bytes) {
+    if (fd_ < 0) return EBADF;
+    while (!bytes.empty()) {
+        errno = 0;
+        const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return last_error();
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
     return 0;
 }
 
+int TextFileWriter::write_record(std::string_view text) {
+    if (fd_ < 0) return EBADF;
+    const off_t line_start = ::lseek(fd_, 0, SEEK_CUR);
+    std::string line(text);
+    line.append("\r\n");
+    const int error = write_all(line);
+    if (error != 0 && line_start >= 0 && ::ftruncate(fd_, line_start) == 0) {
+        ::lseek(fd_, line_start, SEEK_SET);
+    }
+    return error;
+}
+
+int TextFileWriter::write_text(std::string_view text) { return write_all(text); }
+
 int TextFileWriter::close() {
-    if (file_ == nullptr) return 0;
+    if (fd_ < 0) return 0;
     errno = 0;
-    const int error = std::fclose(file_) == 0 ? 0 : last_error();
-    file_ = nullptr;
+    const int error = ::close(fd_) == 0 ? 0 : last_error();
+    fd_ = -1;
     if (!final_path_.empty()) {  // a replacement that was never committed
         ::unlink(path_.c_str());
         final_path_.clear();
@@ -146,20 +218,22 @@ int TextFileWriter::close() {
     return error;
 }
 
-int open_for_reading(std::string_view name, FreeFormatReader& reader) {
+int open_for_reading(std::string_view name, FreeFormatReader& reader, std::size_t byte_limit) {
     const std::string path = file_name(name);
     if (path.empty()) return ENOENT;
+    struct stat info {};
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return last_error();
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    const int error = std::ferror(file) ? last_error() : 0;
-    std::fclose(file);
-    if (error != 0) return error;
-    reader = FreeFormatReader::from_text(text);
+    if (::stat(path.c_str(), &info) != 0) return last_error();
+    if (const int refusal = unreadable_as_text(info, byte_limit); refusal != 0) return refusal;
+    // Not blocking, in case the name has become a FIFO since it was tested.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return last_error();
+    int refusal = ::fstat(fd, &info) == 0 ? unreadable_as_text(info, byte_limit) : last_error();
+    if (refusal != 0) {
+        ::close(fd);
+        return refusal;
+    }
+    reader = FreeFormatReader(std::make_unique<FileBytes>(fd, byte_limit));
     return 0;
 }
 

@@ -12,14 +12,16 @@
 namespace platform {
 
 bool file_exists(std::string_view name);
-bool delete_file(std::string_view name);  // true when the file was removed
+// Deletes the file: 0, or the code of the failure (the file is then still there).
+int remove_file(std::string_view name);
 
 // The current directory as an absolute path, and changing it (true on success).
 std::string current_directory();
 bool change_directory(std::string_view path);
 
-// A text file written record by record. Status codes: 0 for success, otherwise a
-// positive code of the failure (the system's error number).
+// A text file written record by record, straight to the file (nothing is held back in a
+// buffer, so a failure is known at the write that meets it). Status codes: 0 for success,
+// otherwise a positive code of the failure (the system's error number).
 class TextFileWriter {
 public:
     TextFileWriter() = default;
@@ -30,22 +32,34 @@ public:
     // Creates a new file; fails when the file already exists or cannot be created.
     int create_new(std::string_view name);
     // Writes into a new file beside `name`; commit() then puts it in place of `name`
-    // (replacing any file there) in one step, so `name` is never left half written.
+    // (replacing any file there) in one step, so `name` is never left half written. A name
+    // that is a symbolic link is written through: the file it leads to is replaced (or
+    // created, when it does not exist yet), and the link stays.
     int create_replacement(std::string_view name);
     int commit();
 
     bool is_open() const;
-    int write_record(std::string_view text);  // the text and CR LF
-    int write_text(std::string_view text);    // the text; the line goes on
+    // The text and CR LF as one whole line: when the write fails, nothing of the line is
+    // left in the file (it is cut back to where the line began).
+    int write_record(std::string_view text);
+    int write_text(std::string_view text);  // the text; the line goes on
     int close();
 
 private:
-    std::FILE* file_ = nullptr;
+    int write_all(std::string_view bytes);
+
+    int fd_ = -1;
     std::string path_;         // the file being written
     std::string final_path_;   // where a replacement goes on commit; empty otherwise
 };
 
-// Opens an existing file and reads its lines into `reader`. 0 or a failure code.
-int open_for_reading(std::string_view name, FreeFormatReader& reader);
+// Opens an existing regular file for `reader`, which then reads its lines from the file as
+// it goes and holds only the line it is on. Refused before anything is read: a name that
+// is not a regular file (a directory gives EISDIR; a device, FIFO or socket EINVAL, and
+// is never opened in a way that could wait for it) and a file of more than `byte_limit`
+// bytes (EFBIG). A file that grows beyond `byte_limit` while it is read ends its lines
+// there with reader.error() EFBIG; so does any failure to read with its own code.
+// Returns 0 or the failure code.
+int open_for_reading(std::string_view name, FreeFormatReader& reader, std::size_t byte_limit);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QStringList>
 
 #include <string_view>
@@ -20,6 +21,17 @@ QStringList name_filters(const FileChooserRequest& request) {
         filters << QtFileChoosers::name_filter(filter);
     }
     return filters;
+}
+
+// Qt matches the pattern "*.*" literally, which passes over every file without a dot in
+// its name; the pattern means any file, so while such a pair is the selected filter the
+// chooser lists every file.
+void list_every_file_for_any_name_pattern(QFileDialog& dialog, const FileChooserRequest& request,
+                                          const QString& selected_filter) {
+    for (const FileFilter& filter : request.filters) {
+        if (filter.pattern != "*.*" || QtFileChoosers::name_filter(filter) != selected_filter) continue;
+        if (auto* files = dialog.findChild<QFileSystemModel*>()) files->setNameFilters({"*"});
+    }
 }
 
 // Opens the chooser in the directory of the initial name, with that name typed in.
@@ -53,6 +65,11 @@ ChooserAnswer QtFileChoosers::show_file_chooser(const FileChooserRequest& reques
     dialog.setNameFilters(filters);
     const int index = request.filter_index - 1;
     if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+    list_every_file_for_any_name_pattern(dialog, request, dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &request](const QString& selected) {
+                         list_every_file_for_any_name_pattern(dialog, request, selected);
+                     });
     show_initial_path(dialog, request.initial_path);
 
     ChooserAnswer answer;

@@ -1,7 +1,10 @@
 // The Qt file choosers: a modal, non-native QFileDialog with the filter pairs as name
 // filters, the title and the initial name, answered as a user would answer it.
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QListView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,64 @@ TEST(QtFileChooser, ASaveChooserReturnsTheNameTypedWithoutAskingToOverwrite) {
     EXPECT_EQ(answer.result, ChooserResult::CHOSEN);
     EXPECT_EQ(answer.path, existing);
     EXPECT_EQ(test_support::read_file_bytes(existing), "old");
+}
+
+// The names the chooser lists in its directory, once the directory has been read, sorted
+// and joined by blanks.
+std::string listed_names(QFileDialog& chooser, int expected_count) {
+    auto* view = chooser.findChild<QListView*>("listView");
+    if (view == nullptr) return "no list of files";
+    QStringList names;
+    for (int attempt = 0; attempt < 500 && names.size() != expected_count; ++attempt) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        names.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            names << view->model()->index(row, 0, root).data().toString();
+        }
+    }
+    names.sort();
+    return names.join(' ').toStdString();
+}
+
+// The user picks the filter from the chooser's list of file types.
+void pick_filter(QFileDialog& chooser, int index) {
+    auto* types = chooser.findChild<QComboBox*>("fileTypeCombo");
+    if (types == nullptr) return;
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    emit types->textActivated(types->itemText(index));
+}
+
+// "*.*" stands for any file, as it does for the user: a file without a dot in its name is
+// listed under "All Files (*.*)", and only the pattern's files under the other pair.
+TEST(QtFileChooser, TheAllFilesPairListsFilesWithoutADot) {
+    test_support::TemporaryDirectory directory;
+    for (const char* name : {"results", "setup.par", "run.dat"}) {
+        test_support::write_file_bytes(directory.file(name), "x");
+    }
+    std::string first, all, again;
+    show_and_answer(parameter_request(ChooserKind::OPEN, directory.file("setup.par")),
+                    [&](QFileDialog& chooser) {
+        first = listed_names(chooser, 1);
+        pick_filter(chooser, 1);
+        all = listed_names(chooser, 3);
+        pick_filter(chooser, 0);
+        again = listed_names(chooser, 1);
+        chooser.reject();
+    });
+    EXPECT_EQ(first, "setup.par");
+    EXPECT_EQ(all, "results run.dat setup.par");
+    EXPECT_EQ(again, "setup.par");
+
+    FileChooserRequest results = parameter_request(ChooserKind::SAVE, directory.file("results"));
+    results.filters = {{"VOC data files (*.dat)", "*.dat"}, {"all files (*.*)", "*.*"}};
+    results.filter_index = 2;
+    show_and_answer(results, [&](QFileDialog& chooser) {
+        all = listed_names(chooser, 3);
+        chooser.reject();
+    });
+    EXPECT_EQ(all, "results run.dat setup.par");
 }
 
 TEST(QtFileChooser, NameFilterAddsThePatternUnlessTheDescriptionShowsIt) {

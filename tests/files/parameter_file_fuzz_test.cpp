@@ -60,6 +60,16 @@ void expect_consistent_set_up() {
     EXPECT_EQ(lake_profile.points.back().level, 0.0);
 }
 
+// A refused file leaves the texts that the scratch keeps from load to load as they were.
+void expect_same_persistent_texts(const ParameterFileScratch& before, const ParameterFileScratch& after) {
+    for (std::size_t i = 0; i < before.series.size(); ++i) {
+        EXPECT_EQ(before.series[i].data_dir, after.series[i].data_dir) << "series " << i + 1;
+        EXPECT_EQ(before.series[i].data_name, after.series[i].data_name) << "series " << i + 1;
+    }
+    EXPECT_EQ(before.comment_1, after.comment_1);
+    EXPECT_EQ(before.comment_2, after.comment_2);
+}
+
 class ParameterFileFuzz : public files_test::ParameterFileReaderTest {
 protected:
     void fuzz(const std::string& original) {
@@ -70,6 +80,7 @@ protected:
             SCOPED_TRACE("mutation " + std::to_string(i));
             FilesTest::SetUp();
             const SetUpSnapshot before = SetUpSnapshot::take();
+            const ParameterFileScratch scratch_before = parameter_file_scratch;
             const std::size_t boxes_before = scripted().boxes().size();
             read_text(text);
             const std::vector<platform::RecordedBox> boxes = scripted().boxes();
@@ -80,6 +91,7 @@ protected:
                 ++commits;
             } else {
                 files_test::expect_same_set_up(before, SetUpSnapshot::take(), false);
+                expect_same_persistent_texts(scratch_before, parameter_file_scratch);
             }
             if (HasFailure()) return;
         }

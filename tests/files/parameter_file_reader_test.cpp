@@ -23,6 +23,8 @@ std::string loader_message(std::string_view text) { return platform::blank_padde
 void change_whole_set_up(const std::string& directory) {
     files_test::take_series_from_file(WIND_SPEED, WEEKLY, directory, "wind52.dat");
     forcing_series[EPILIMNION_LOSS_RATE].values.assign(12, 0.5);
+    forcing_series[EPILIMNION_LOSS_RATE].values[0] = 0.023;   // 1/day
+    forcing_series[HYPOLIMNION_LOSS_RATE].values.assign(12, 0.0005);
     forcing_series[WATER_TEMPERATURE].values[6] = 31.25;
     lake_profile.npoints = 3;
     lake_profile.points = {{30.0, 9.5e6}, {12.5, 4.25e6}, {0.0, 1.0e6}};
@@ -64,7 +66,10 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     EXPECT_EQ(temperature.values[0], 14.6);  // the filed decimal, not the 32-bit default
     EXPECT_EQ(temperature.file_status, platform::blank_padded("Unknown", FILE_STATUS_LENGTH));
     EXPECT_EQ(temperature.file_message, platform::blank_padded("Not Loaded", FILE_MESSAGE_LENGTH));
-    EXPECT_EQ(forcing_series[EPILIMNION_LOSS_RATE].values, std::vector<double>(12, 0.5));
+    std::vector<double> epilimnion_rates(12, 0.5);
+    epilimnion_rates[0] = 0.023;
+    EXPECT_EQ(forcing_series[EPILIMNION_LOSS_RATE].values, epilimnion_rates);
+    EXPECT_EQ(forcing_series[HYPOLIMNION_LOSS_RATE].values, std::vector<double>(12, 0.0005));
     ASSERT_EQ(lake_profile.npoints, 3);
     EXPECT_EQ(lake_profile.points[1].level, 12.5);
     EXPECT_EQ(lake_profile.points[1].area, 4.25e6);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "files/free_format_reads.h"
+#include "files/parameter_file_format.h"
 #include "files/parameter_file_reader.h"
 #include "platform/field_format.h"
+#include "platform/free_format.h"
 #include "tests/files/parameter_file_reader_fixture.h"
 
 namespace {
@@ -127,15 +130,17 @@ struct PathLineCase {
 
 class PathLine : public ParameterFileReaderTest, public ::testing::WithParamInterface<PathLineCase> {};
 
-// The loads fail (no such data file), but the scratch keeps the texts read from the line.
+// The path line read as the reader reads it, after a line that is all blank.
 TEST_P(PathLine, IsSplitIntoDirectoryAndName) {
-    read_text(edited([](std::vector<std::string>& l) {
-        l[WIND_KIND] = " 2 Weekly Averaged Wind Speeds Data Filename";
-        l[WIND_KIND + 1] = GetParam().line;
-    }));
-    const ScratchSeries& wind = parameter_file_scratch.of(WIND_SPEED);
-    EXPECT_EQ(wind.data_dir, platform::blank_padded(GetParam().directory, DATA_DIR_LENGTH));
-    EXPECT_EQ(wind.data_name, platform::blank_padded(GetParam().file_name, DATA_NAME_LENGTH));
+    platform::FreeFormatReader reader({"   ", GetParam().line, "next"});
+    std::string item;
+    ASSERT_EQ(read_path_item(reader, item, PATH_ITEM_LENGTH), platform::ReadStatus::OK);
+    std::string data_dir;
+    std::string data_name;
+    split_path_item(item, data_dir, data_name);
+    EXPECT_EQ(data_dir, platform::blank_padded(GetParam().directory, DATA_DIR_LENGTH));
+    EXPECT_EQ(data_name, platform::blank_padded(GetParam().file_name, DATA_NAME_LENGTH));
+    EXPECT_EQ(reader.lines_consumed(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -134,13 +134,22 @@ TEST_F(ParameterFileWriter, ATildeInTheTitleIsABlankAfterTheWrite) {
     EXPECT_EQ(model_parameters.comment_1, platform::blank_padded(DEFAULT_COMMENT_1, TITLE_LENGTH));
 }
 
-TEST_F(ParameterFileWriter, LossRatesAreFiledToOneDecimal) {
+// Loss rates are filed to four decimals in the ten characters of their field, so that a
+// rate of a VOC (commonly 0.001 to 0.1 per day) survives a write and a read.
+TEST_F(ParameterFileWriter, LossRatesAreFiledToFourDecimals) {
     forcing_series[EPILIMNION_LOSS_RATE].values[0] = 0.04;
-    forcing_series[EPILIMNION_LOSS_RATE].values[1] = 0.05;
+    forcing_series[EPILIMNION_LOSS_RATE].values[1] = 0.023;
+    forcing_series[EPILIMNION_LOSS_RATE].values[2] = 0.00005;
+    forcing_series[HYPOLIMNION_LOSS_RATE].values[0] = 9.9999;
     const std::vector<std::string> lines = written_lines();
-    const long label = index_of(lines, " 1 Biochemical degradation rates for epilimnion 1/days");
-    ASSERT_GE(label, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(label) + 1].substr(0, 20), "       0.0       0.1");
+    const long epilimnion = index_of(lines, " 1 Biochemical degradation rates for epilimnion 1/days");
+    const long hypolimnion = index_of(lines, " 1 Biochemical degradation rates for hypolimnion 1/days");
+    ASSERT_GE(epilimnion, 0);
+    ASSERT_GE(hypolimnion, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(epilimnion) + 1].substr(0, 40),
+              "    0.0400    0.0230    0.0001    0.0000");
+    EXPECT_EQ(lines[static_cast<std::size_t>(hypolimnion) + 1].substr(0, 10), "    9.9999");
+    EXPECT_EQ(lines[static_cast<std::size_t>(hypolimnion) + 1].size(), 120u);
 }
 
 TEST_F(ParameterFileWriter, AnExistingFileAndNoLeaveItAsItWas) {
@@ -164,6 +173,20 @@ TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
     EXPECT_EQ(scripted().unanswered_questions(), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
                             std::filesystem::directory_iterator()), 1);
+}
+
+// A set-up kept behind a symbolic link (for instance one name for the set-up in use) is
+// replaced where the link leads; the link stays.
+TEST_F(ParameterFileWriter, ASymbolicLinkIsWrittenThrough) {
+    std::filesystem::create_directory(file("kept"));
+    write("kept/lake.par", "old content\r\n");
+    std::filesystem::create_symlink("kept/lake.par", file("current.par"));
+    scripted().queue_answer(platform::ANSWER_YES);
+    write_to("current.par");
+    EXPECT_EQ(scripted().boxes().size(), 1u);  // the overwrite question
+    EXPECT_TRUE(std::filesystem::is_symlink(file("current.par")));
+    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_TRUE(scripted().main_window_lines().empty());
 }
 
 TEST_F(ParameterFileWriter, AMissingDirectoryGivesTheErrorLineAndNoFile) {

@@ -100,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordCount,
                                            CountCase{DAILY, 400, "Too many data points in file"},
                                            CountCase{MONTHLY, 12, "Inconsistent numerical value in data file"}));
 
-TEST_F(SeriesDataLoad, FourHundredDailyRecordsStoreOnly365AndAreCounted) {
+// The reading stops at the first record beyond those needed: enough to tell too many.
+TEST_F(SeriesDataLoad, FourHundredDailyRecordsStoreOnly365AndAreCountedToOneBeyond) {
     write("d.dat", series_data_text(400, [](int k) { return static_cast<double>(k); }));
-    const SeriesDataRead read = read_series_data_file(file("d.dat"));
-    EXPECT_TRUE(read.opened);
-    EXPECT_EQ(read.count, 400);
+    const SeriesDataRead read = read_series_data_file(file("d.dat"), 365);
+    EXPECT_TRUE(read.readable);
+    EXPECT_EQ(read.count, 366);
     EXPECT_FALSE(read.unreadable_record);
     EXPECT_EQ(series_scratch.raw_points[364], 365.0);
 }
@@ -113,7 +114,7 @@ TEST_F(SeriesDataLoad, AnEmptyFileOrAHeaderAloneHasTooFewRecords) {
     write("empty.dat", "");
     write("header.dat", "only a header\r\n");
     for (const char* name : {"empty.dat", "header.dat"}) {
-        EXPECT_EQ(read_series_data_file(file(name)).count, 0) << name;
+        EXPECT_EQ(read_series_data_file(file(name), 52).count, 0) << name;
         EXPECT_EQ(load(1054, WEEKLY, name).message, message("Not enough data points in data file")) << name;
     }
 }
@@ -122,7 +123,7 @@ TEST_F(SeriesDataLoad, ARecordWithAWordIsCountedAndRefused) {
     std::string text = series_data_text(51, 1.0);
     text += "52 high\r\n";
     write("word.dat", text);
-    const SeriesDataRead read = read_series_data_file(file("word.dat"));
+    const SeriesDataRead read = read_series_data_file(file("word.dat"), 52);
     EXPECT_EQ(read.count, 52);
     EXPECT_TRUE(read.unreadable_record);
     EXPECT_EQ(load(1054, WEEKLY, "word.dat").message, message("Inconsistent numerical value in data file"));
@@ -132,7 +133,7 @@ TEST_F(SeriesDataLoad, ASlashBeforeTheValueMakesARecordUnreadable) {
     std::string text = series_data_text(51, 1.0);
     text += "52 /\r\n";
     write("slash.dat", text);
-    EXPECT_TRUE(read_series_data_file(file("slash.dat")).unreadable_record);
+    EXPECT_TRUE(read_series_data_file(file("slash.dat"), 52).unreadable_record);
 }
 
 TEST_F(SeriesDataLoad, AMinusTwentyDegreeWaterTemperatureIsOutOfRange) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/day_table.h"
 #include "files/series_file_dialog.h"
 #include "files/series_store.h"
@@ -7,6 +9,7 @@
 #include "platform/scripted/scripted_dialogs.h"
 #include "platform/text_files.h"
 #include "tests/files/files_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -165,6 +168,29 @@ TEST_F(SeriesFileDialog, ARefusedFileShowsTheSeriesHintAndKeepsThePoints) {
     EXPECT_EQ(forcing_series[INFLOW_VOLUME].values, before);
     EXPECT_TRUE(forcing_series[INFLOW_VOLUME].need_entry);
     EXPECT_FALSE(forcing_series[INFLOW_VOLUME].from_file);
+}
+
+// A device, a FIFO, a directory, a huge sparse file or a huge file of digits is refused
+// at once with the series' refusal text, and the series keeps its points.
+TEST_F(SeriesFileDialog, FilesThatCannotBeReadAreRefusedWithTheHint) {
+    switch_grid(WIND_SPEED, WEEKLY);
+    const ForcingSeries before = forcing_series[WIND_SPEED];
+    for (const test_support::BadFile& bad : test_support::make_bad_files(directory_)) {
+        const std::filesystem::path path(bad.path);
+        {
+            test_support::FifoWatchdog watchdog(file("fifo"));
+            load(1017, path.parent_path().string() + "/", path.filename().string());
+            EXPECT_FALSE(watchdog.fired()) << bad.label << ": the load waited for a writer";
+        }
+        EXPECT_EQ(status_, "File Found") << bad.label;
+        EXPECT_EQ(errors_, "Data Input Error, Check File: " +
+                               platform::blank_padded(path.filename().string(), DATA_NAME_LENGTH) +
+                               "\nPossible errors are wind speed<0, non-numeric data")
+            << bad.label;
+        EXPECT_EQ(forcing_series[WIND_SPEED].values, before.values) << bad.label;
+        EXPECT_TRUE(forcing_series[WIND_SPEED].need_entry) << bad.label;
+        EXPECT_FALSE(forcing_series[WIND_SPEED].from_file) << bad.label;
+    }
 }
 
 TEST_F(SeriesFileDialog, AWordAsValueIsRefusedWithTheHint) {

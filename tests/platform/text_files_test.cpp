@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/temporary_directory.h"
 
 namespace {
@@ -28,9 +31,9 @@ TEST(TextFiles, ExistenceAndDeletionIgnoreTrailingBlanks) {
     EXPECT_FALSE(platform::file_exists(name));
     write_file_bytes(name, "x");
     EXPECT_TRUE(platform::file_exists(name + "     "));
-    EXPECT_TRUE(platform::delete_file(name + "  "));
+    EXPECT_EQ(platform::remove_file(name + "  "), 0);
     EXPECT_FALSE(platform::file_exists(name));
-    EXPECT_FALSE(platform::delete_file(name));
+    EXPECT_EQ(platform::remove_file(name), ENOENT);
     EXPECT_FALSE(platform::file_exists("    "));
 }
 
@@ -110,7 +113,7 @@ TEST(TextFiles, OpenForReadingGivesTheLinesToTheReader) {
     const auto name = dir.file("wt52.dat");
     write_file_bytes(name, "header\r\n 1  4.5\r\n 2  5.5");
     platform::FreeFormatReader reader;
-    ASSERT_EQ(platform::open_for_reading(name + " ", reader), 0);
+    ASSERT_EQ(platform::open_for_reading(name + " ", reader, 1000), 0);
     EXPECT_EQ(reader.read({}), platform::ReadStatus::OK);
     int index = 0;
     double value = 0;
@@ -120,8 +123,105 @@ TEST(TextFiles, OpenForReadingGivesTheLinesToTheReader) {
     EXPECT_EQ(index, 2);
     EXPECT_TRUE(reader.at_end());
 
-    EXPECT_EQ(platform::open_for_reading(dir.file("none.dat"), reader), ENOENT);
-    EXPECT_EQ(platform::open_for_reading(dir.path().string(), reader), EISDIR);
+    EXPECT_EQ(platform::open_for_reading(dir.file("none.dat"), reader, 1000), ENOENT);
+    EXPECT_EQ(platform::open_for_reading(dir.path().string(), reader, 1000), EISDIR);
+}
+
+TEST(TextFiles, ReadingRefusesAtOnceWhatIsNoRegularFileOrTooLarge) {
+    TemporaryDirectory dir;
+    const std::vector<test_support::BadFile> bad = test_support::make_bad_files(dir);
+    const std::vector<int> codes{EINVAL, EINVAL, EISDIR, EFBIG, EFBIG};
+    ASSERT_EQ(bad.size(), codes.size());
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        test_support::FifoWatchdog watchdog(dir.file("fifo"));
+        platform::FreeFormatReader reader({"kept"});
+        EXPECT_EQ(platform::open_for_reading(bad[i].path, reader, 1024 * 1024), codes[i])
+            << bad[i].label;
+        EXPECT_FALSE(watchdog.fired()) << bad[i].label << ": the open waited for a writer";
+        std::string line;
+        EXPECT_EQ(reader.read_line(line), platform::ReadStatus::OK) << bad[i].label;
+        EXPECT_EQ(line, "kept") << bad[i].label;  // the reader is left as it was
+    }
+}
+
+// A file of exactly the limit is read; one byte more is refused before reading, and a
+// file that grows beyond the limit while it is open ends its lines with an error.
+TEST(TextFiles, NoMoreThanTheByteLimitIsRead) {
+    TemporaryDirectory dir;
+    const auto name = dir.file("limit.dat");
+    write_file_bytes(name, "12345\r\n");
+    platform::FreeFormatReader reader;
+    EXPECT_EQ(platform::open_for_reading(name, reader, 7), 0);
+    int value = 0;
+    EXPECT_EQ(reader.read({&value}), platform::ReadStatus::OK);
+    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(reader.error(), 0);
+    EXPECT_EQ(platform::open_for_reading(name, reader, 6), EFBIG);
+
+    ASSERT_EQ(platform::open_for_reading(name, reader, 7), 0);
+    write_file_bytes(name, "1\n2\n3\n4\n");
+    std::string line;
+    EXPECT_EQ(reader.read_line(line), platform::ReadStatus::END_OF_FILE);
+    EXPECT_EQ(reader.error(), EFBIG);
+}
+
+TEST(TextFiles, LinesAreWholeAcrossTheChunksTheFileIsReadIn) {
+    TemporaryDirectory dir;
+    const auto name = dir.file("long.dat");
+    // The CR of the first line is the last byte of the first 64 KiB, its LF the next.
+    const std::string first(65535, 'a');
+    const std::string second(200000, 'b');
+    write_file_bytes(name, first + "\r\n" + second + "\r\n\r\nlast");
+    platform::FreeFormatReader reader;
+    ASSERT_EQ(platform::open_for_reading(name, reader, 1000000), 0);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.read_line(line) == platform::ReadStatus::OK) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{first, second, "", "last"}));
+    EXPECT_EQ(reader.error(), 0);
+}
+
+TEST(TextFiles, ARecordThatCannotBeWrittenLeavesNoPartOfItInTheFile) {
+    TemporaryDirectory dir;
+    const auto name = dir.file("results.txt");
+    TextFileWriter writer;
+    ASSERT_EQ(writer.create_new(name), 0);
+    ASSERT_EQ(writer.write_record("first"), 0);
+    {
+        test_support::FileSizeLimit full(10);  // bytes: "second" and CR LF only partly fit
+        EXPECT_EQ(writer.write_record("second"), EFBIG);
+        EXPECT_EQ(read_file_bytes(name), "first\r\n");
+        EXPECT_EQ(writer.write_record("2"), 0);  // what fits is written
+        EXPECT_EQ(writer.write_record("x"), EFBIG);
+    }
+    EXPECT_EQ(writer.write_record("third"), 0);
+    EXPECT_EQ(writer.close(), 0);
+    EXPECT_EQ(read_file_bytes(name), "first\r\n2\r\nthird\r\n");
+}
+
+TEST(TextFiles, AReplacementIsWrittenThroughSymbolicLinks) {
+    TemporaryDirectory dir;
+    fs::create_directory(dir.file("real"));
+    const auto target = dir.file("real/setup.PAR");
+    write_file_bytes(target, "old");
+    fs::create_symlink("real/setup.PAR", dir.file("relative.PAR"));
+    fs::create_symlink(dir.file("relative.PAR"), dir.file("chain.PAR"));
+    fs::create_symlink(dir.file("real/new.PAR"), dir.file("dangling.PAR"));
+    struct Case {
+        const char* link;
+        std::string target;
+    };
+    for (const Case& c : {Case{"relative.PAR", target}, Case{"chain.PAR", target},
+                          Case{"dangling.PAR", dir.file("real/new.PAR")}}) {
+        TextFileWriter writer;
+        ASSERT_EQ(writer.create_replacement(dir.file(c.link)), 0) << c.link;
+        writer.write_record(c.link);
+        ASSERT_EQ(writer.commit(), 0) << c.link;
+        EXPECT_TRUE(fs::is_symlink(dir.file(c.link))) << c.link;
+        EXPECT_EQ(read_file_bytes(c.target), std::string(c.link) + "\r\n") << c.link;
+    }
+    EXPECT_EQ(files_in(dir.file("real")), 2);  // no temporary file left beside the targets
+    EXPECT_EQ(files_in(dir.path()), 4);
 }
 
 TEST(TextFiles, CurrentDirectoryCanBeChangedAndRestored) {

@@ -1,10 +1,12 @@
-// The results file: opening with the overwrite question, failed creation, the fields of
-// a line and a write error inside a line.
+// The results file: opening with the overwrite question, failed creation and deletion,
+// the fields of a line, and whole lines under write errors of the real file layer.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,12 @@
 #include "engine/exchange.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
+#include "engine/model_run.h"
+#include "engine/run_control.h"
 #include "engine/results_file.h"
 #include "platform/field_format.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/results_header.h"
 #include "tests/support/temporary_directory.h"
 
@@ -98,25 +103,78 @@ TEST_F(ResultsFileTest, TooWideTransferVelocityIsWrittenAsAsterisks) {
     EXPECT_EQ(results_line_fields(0.0, y)[7], "*********");
 }
 
-TEST_F(ResultsFileTest, WriteErrorEndsTheLineAndTheNextLineIsWhole) {
-    const std::vector<std::string> fields{"aa", "bb", "cc", "dd"};
-    std::string written;
-    int ended = 0;
-    int writes = 0;
-    const auto write = [&](std::string_view field) {
-        if (++writes == 2) return 28;  // no space left on the device
-        written += field;
-        return 0;
-    };
-    const auto end_line = [&] {
-        written += "|";
-        ++ended;
-        return 0;
-    };
-    EXPECT_EQ(write_line_fields(fields, write, end_line), 1u);
-    EXPECT_EQ(write_line_fields(fields, write, end_line), 4u);
-    EXPECT_EQ(written, "aa|aabbccdd|");
-    EXPECT_EQ(ended, 2);
+TEST_F(ResultsFileTest, AFailedDeletionShowsTheCodeOfTheDeletion) {
+    std::filesystem::create_directory(directory_.file("taken.dat"));  // cannot be deleted as a file
+    scripted().queue_answer(platform::ANSWER_YES);
+    choose_results_file("taken.dat");
+    EXPECT_FALSE(results_file.results_file_open);
+    EXPECT_THAT(scripted().main_window_lines(),
+                ElementsAre(" IERR =" + platform::format_integer(EISDIR, 3)));
+    EXPECT_TRUE(std::filesystem::is_directory(directory_.file("taken.dat")));
+}
+
+// The real file layer under a write error that clears: the process may not let the file
+// grow for three output points (the limit falls inside a line), then may again.
+TEST_F(ResultsFileTest, AWriteErrorThatClearsLeavesOnlyWholeLinesAndIsReportedAtTheClose) {
+    choose_results_file("full.dat");
+    write_results_header();
+    const std::array<double, MODEL_STATE_SIZE> y{2.5e6, 1.0e6, 1.5e-3, 0.0, 0.0};
+    const auto line_bytes = static_cast<rlim_t>(RESULTS_LINE_LENGTH + 2);
+    const rlim_t header_bytes = RESULTS_HEADER.size() + 2;
+    for (int day = 0; day < 2; ++day) write_results_line(day, y);
+    {
+        test_support::FileSizeLimit full(header_bytes + 2 * line_bytes + 100);
+        for (int day = 2; day < 5; ++day) write_results_line(day, y);
+    }
+    for (int day = 5; day < 7; ++day) write_results_line(day, y);
+    EXPECT_TRUE(scripted().boxes().empty());  // nothing is shown during the run
+    close_results_file();
+
+    const std::vector<std::string> lines = file_lines("full.dat");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], RESULTS_HEADER);
+    const std::vector<int> days{0, 1, 5, 6};
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        ASSERT_EQ(lines[i + 1].size(), RESULTS_LINE_LENGTH) << "line " << i + 1;
+        EXPECT_EQ(lines[i + 1].substr(0, 8), platform::format_fixed(days[i], 8, 2));
+    }
+    const auto boxes = scripted().boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, " Results file is incomplete!\nWriting failed from time 2.00 days\n"
+                             "3 lines were not written");
+    EXPECT_EQ(boxes[0].caption, RESULTS_INCOMPLETE_CAPTION);
+    EXPECT_EQ(boxes[0].style, platform::MESSAGE_EXCLAMATION);
+    close_results_file();  // told once
+    EXPECT_EQ(scripted().boxes().size(), 1u);
+}
+
+TEST_F(ResultsFileTest, TheIncompleteTextGivesTheFirstMissingTimeAndTheCount) {
+    EXPECT_EQ(results_incomplete_text(0.0, 732),
+              " Results file is incomplete!\nWriting failed from time 0.00 days\n732 lines were not written");
+    EXPECT_EQ(results_incomplete_text(1234.5, 1),
+              " Results file is incomplete!\nWriting failed from time 1234.50 days\n1 line was not written");
+}
+
+// A whole run on a disk that stays full after ten output points: the run completes and
+// the user is told, once, that the file is incomplete.
+TEST_F(ResultsFileTest, ARunOnADiskThatStaysFullCompletesAndSaysTheFileIsIncomplete) {
+    model_parameters.total_time_years = 1.0;
+    model_parameters.output_step_days = 5.0;
+    choose_results_file("run.dat");
+    {
+        test_support::FileSizeLimit full(RESULTS_HEADER.size() + 2 + 10 * (RESULTS_LINE_LENGTH + 2) + 50);
+        run_control.running = true;
+        run_model();
+    }
+    const std::vector<std::string> lines = file_lines("run.dat");
+    ASSERT_EQ(lines.size(), 11u);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), RESULTS_LINE_LENGTH);
+    EXPECT_EQ(lines.back().substr(0, 8), "   45.00");
+    EXPECT_FALSE(results_file.results_file_open);
+    EXPECT_THAT(box_texts(), ElementsAre("Run completed",
+                                         " Results file is incomplete!\nWriting failed from time 50.00 days\n"
+                                         "64 lines were not written",
+                                         directory_.file("run.dat")));
 }
 
 }  // namespace
