@@ -49,6 +49,10 @@ inline constexpr std::size_t PARAMETER_FILE_BYTE_LIMIT = 16 * 1024 * 1024;
 inline constexpr std::string_view PROFILE_LABEL = " Surface area of lake versus depth profile data";
 inline constexpr std::string_view PROFILE_COUNT_LABEL = " Number of points in profile";
 inline constexpr std::string_view PROFILE_COUNT_FORMAT = "I4";
+// A count beyond four digits (up to MAX_PROFILE_POINTS) is written in the field it needs,
+// so that such a profile reads back.
+inline constexpr int32_t PROFILE_COUNT_FIELD_MAX = 9999;
+inline constexpr std::string_view PROFILE_COUNT_WIDE_FORMAT = "I6";
 inline constexpr std::string_view PROFILE_ROWS_LABEL = " Depth (m)   :   Lake Area (sq. meters)";
 inline constexpr std::string_view PROFILE_ROW_FORMAT = "F10.2,TR3,F16.2";
 

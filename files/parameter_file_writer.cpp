@@ -65,7 +65,10 @@ void write_series_blocks(FileText& out, int first_block, int last_block) {
 
 void write_profile(FileText& out) {
     out.record(PROFILE_LABEL);
-    out.labelled(PROFILE_COUNT_LABEL, PROFILE_COUNT_FORMAT, lake_profile.npoints);
+    const std::string_view count_format = lake_profile.npoints <= PROFILE_COUNT_FIELD_MAX
+                                              ? PROFILE_COUNT_FORMAT
+                                              : PROFILE_COUNT_WIDE_FORMAT;
+    out.labelled(PROFILE_COUNT_LABEL, count_format, lake_profile.npoints);
     out.record(PROFILE_ROWS_LABEL);
     for (const ProfilePoint& row : lake_profile.points) {
         out.record(PROFILE_ROW_FORMAT, {row.level, row.area});

@@ -93,6 +93,25 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     EXPECT_GT(daily_forcing.daily_hypolimnion_volume[200], 0.0);
 }
 
+// A profile of more rows than four digits count (the dialogs and the reader take up to
+// MAX_PROFILE_POINTS) is written so that it reads back whole.
+TEST_F(ParameterFileReader, AProfileOfMoreThan9999RowsReadsBackWhole) {
+    for (const int32_t rows : {9999, 10000, MAX_PROFILE_POINTS}) {
+        const std::string written = file_with([&] {
+            lake_profile.npoints = rows;
+            lake_profile.points.resize(static_cast<std::size_t>(rows));
+            for (int32_t i = 0; i < rows; ++i) {
+                const double level = 0.01 * (rows - 1 - i);  // m, falling to 0 by 1 cm a row
+                lake_profile.points[static_cast<std::size_t>(i)] = {level, 2.0e6};
+            }
+        });
+        read_text(written);
+        ASSERT_EQ(box_texts().back(), SUCCESS_BOX) << rows << " rows";
+        EXPECT_EQ(lake_profile.npoints, rows);
+        EXPECT_EQ(parameter_file_text(), written) << rows << " rows";
+    }
+}
+
 TEST_F(ParameterFileReader, TheBuiltInFileCommitsTheBuiltInSetUpButForItsDecimals) {
     read_text(files_test::fixture_text("default_setup.par"));
     ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
