@@ -64,6 +64,34 @@ void show_box(std::string_view text, std::string_view caption, int style) {
     show_message(text, caption, style);
 }
 
+std::string_view read_coefficient_fields(const platform::Dialog& dialog,
+                                         std::span<const CoefficientField> fields,
+                                         NamedError named) {
+    std::string_view error;
+    for (const CoefficientField& field : fields) {
+        double value = 0.0;
+        if (read_coefficient(dialog, field.control_id, value)) {
+            model_parameters.*field.member = value;
+        } else if (error.empty() || named == NamedError::LAST) {
+            error = field.error_text;
+        }
+    }
+    return error;
+}
+
+bool positive_at_tested_temperatures(const std::function<double(double)>& value,
+                                     const NotPositiveBox& box) {
+    constexpr double LOWEST = 1.0;   // degrees C
+    constexpr double HIGHEST = 40.0; // degrees C
+    for (double t = LOWEST; t <= HIGHEST; t += 1.0) {
+        if (!(value(t) > 0.0)) {
+            show_box(box.text, box.caption, box.style);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace coefficient_dialogs
 
 void reset_coefficient_dialogs() {

@@ -18,15 +18,8 @@ int32_t pending_diffusivity_method = MOLAR_VOLUME_FORM;
 namespace {
 
 constexpr std::string_view ERROR_CAPTION = "Error reading information";
-constexpr double LOWEST_TESTED_TEMPERATURE = 1.0;   // degrees C
-constexpr double HIGHEST_TESTED_TEMPERATURE = 40.0; // degrees C
 
-struct SchmidtField {
-    int control_id;
-    Coefficient member;
-    std::string_view error_text;
-};
-constexpr std::array<SchmidtField, 4> SCHMIDT_FIELDS{{
+constexpr std::array<CoefficientField, 4> SCHMIDT_FIELDS{{
     {SCHMIDT_D0_EDIT, &ModelParameters::schmidt_d0, "Error reading coefficient a0"},
     {SCHMIDT_D0_EDIT + 1, &ModelParameters::schmidt_d1, "Error reading coefficient a1"},
     {SCHMIDT_D0_EDIT + 2, &ModelParameters::schmidt_d2, "Error reading coefficient a2"},
@@ -62,7 +55,7 @@ void fill_diffusivity_dialog(platform::Dialog& dialog) {
     on_diffusivity_recalculate(dialog, DIFFUSIVITY_RECALCULATE_BUTTON,
                                platform::DialogEvent::CLICKED);
     show_coefficient(dialog, MOLAR_VOLUME_EDIT, model_parameters.molar_volume);
-    for (const SchmidtField& field : SCHMIDT_FIELDS) {
+    for (const CoefficientField& field : SCHMIDT_FIELDS) {
         show_coefficient(dialog, field.control_id, model_parameters.*field.member);
     }
     show_method(dialog, pending_diffusivity_method, MOLAR_VOLUME_RADIO, SCHMIDT_RADIO);
@@ -76,15 +69,8 @@ void fill_diffusivity_dialog(platform::Dialog& dialog) {
 // Reads the four Schmidt fields, storing each that reads; false after one box naming
 // the last that failed.
 bool read_schmidt_coefficients(const platform::Dialog& dialog) {
-    std::string_view error;
-    for (const SchmidtField& field : SCHMIDT_FIELDS) {
-        double value = 0.0;
-        if (read_coefficient(dialog, field.control_id, value)) {
-            model_parameters.*field.member = value;
-        } else {
-            error = field.error_text;
-        }
-    }
+    const std::string_view error =
+        read_coefficient_fields(dialog, SCHMIDT_FIELDS, NamedError::LAST);
     if (error.empty()) return true;
     show_box(error, ERROR_CAPTION, platform::MESSAGE_OK);
     return false;
@@ -103,14 +89,10 @@ bool read_molar_volume(const platform::Dialog& dialog) {
 
 // The pending method gives a positive diffusivity at every whole degree tested.
 bool diffusivity_positive_throughout() {
-    for (double t = LOWEST_TESTED_TEMPERATURE; t <= HIGHEST_TESTED_TEMPERATURE; t += 1.0) {
-        if (diffusivity(t, pending_diffusivity_method) <= 0.0) {
-            show_box("Calculated diffusivity <= 0\nCheck coefficients", ERROR_CAPTION,
-                     platform::MESSAGE_EXCLAMATION);
-            return false;
-        }
-    }
-    return true;
+    return positive_at_tested_temperatures(
+        [](double t) { return diffusivity(t, pending_diffusivity_method); },
+        {"Calculated diffusivity <= 0\nCheck coefficients", ERROR_CAPTION,
+         platform::MESSAGE_EXCLAMATION});
 }
 
 }  // namespace

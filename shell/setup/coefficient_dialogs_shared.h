@@ -3,6 +3,7 @@
 // 102, the preview's day of the year, the coefficient fields and the radio buttons.
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/model_data.h"
@@ -47,6 +48,36 @@ void show_box(std::string_view text, std::string_view caption, int style);
 
 // A member of ModelParameters that holds a coefficient.
 using Coefficient = double ModelParameters::*;
+
+// A coefficient field: its control, the member a value read from it is stored in, and
+// the text of its read error.
+struct CoefficientField {
+    int control_id;
+    Coefficient member;
+    std::string_view error_text;
+};
+
+// Which read error a run of fields names when more than one fails.
+enum class NamedError { FIRST, LAST };
+
+// Reads the fields in order and stores each value that reads at once in its member; the
+// error text of the first or the last field that failed, or an empty text.
+std::string_view read_coefficient_fields(const platform::Dialog& dialog,
+                                         std::span<const CoefficientField> fields,
+                                         NamedError named);
+
+// The box of a parameterisation that gives no positive value somewhere.
+struct NotPositiveBox {
+    std::string_view text;
+    std::string_view caption;
+    int style;
+};
+
+// True when `value` (of a water temperature in degrees C) is above 0 at every whole
+// temperature from 1 to 40 degrees C; otherwise shows the box once, at the first that
+// is not, and is false. A not-a-number value is no positive one.
+bool positive_at_tested_temperatures(const std::function<double(double)>& value,
+                                     const NotPositiveBox& box);
 
 }  // namespace coefficient_dialogs
 

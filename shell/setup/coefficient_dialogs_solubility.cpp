@@ -19,14 +19,7 @@ int32_t pending_solubility_method = EXP_AB;
 namespace {
 
 constexpr std::string_view ERROR_CAPTION = "error reading information";
-constexpr double LOWEST_TESTED_TEMPERATURE = 1.0;   // degrees C
-constexpr double HIGHEST_TESTED_TEMPERATURE = 40.0; // degrees C
 
-struct CoefficientField {
-    int control_id;
-    Coefficient member;
-    std::string_view error_text;
-};
 constexpr std::array<CoefficientField, 2> EXP_AB_FIELDS{{
     {SOLUBILITY_A_EDIT, &ModelParameters::solubility_a, "Error reading coefficient A"},
     {SOLUBILITY_B_EDIT, &ModelParameters::solubility_b, "Error reading coefficient B"},
@@ -115,25 +108,8 @@ void fill_solubility_dialog(platform::Dialog& dialog) {
     dialog.attach(platform::DIALOG_CANCEL, on_solubility_cancel);
 }
 
-// Reads the fields in order, storing each value that reads; the error text of the first
-// that fails, or an empty text.
-template <std::size_t N>
-std::string_view read_fields(const platform::Dialog& dialog,
-                             const std::array<CoefficientField, N>& fields) {
-    std::string_view error;
-    for (const CoefficientField& field : fields) {
-        double value = 0.0;
-        if (read_coefficient(dialog, field.control_id, value)) {
-            model_parameters.*field.member = value;
-        } else if (error.empty()) {
-            error = field.error_text;
-        }
-    }
-    return error;
-}
-
 std::string_view read_ostwald_coefficients(const platform::Dialog& dialog) {
-    std::string_view error = read_fields(dialog, OSTWALD_FIELDS);
+    std::string_view error = read_coefficient_fields(dialog, OSTWALD_FIELDS, NamedError::FIRST);
     const bool all_zero = std::all_of(OSTWALD_FIELDS.begin(), OSTWALD_FIELDS.end(),
                                       [](const CoefficientField& field) {
                                           return model_parameters.*field.member == 0.0;
@@ -149,17 +125,11 @@ std::string_view read_ostwald_coefficients(const platform::Dialog& dialog) {
     return error;
 }
 
-// The pending method gives a positive solubility at every whole degree tested; a
-// not-a-number value is no positive one.
+// The pending method gives a positive solubility at every whole degree tested.
 bool solubility_positive_throughout() {
-    for (double t = LOWEST_TESTED_TEMPERATURE; t <= HIGHEST_TESTED_TEMPERATURE; t += 1.0) {
-        if (!(solubility(t, pending_solubility_method) > 0.0)) {
-            show_box("Calculated solubility <0\nCheck coefficients", ERROR_CAPTION,
-                     platform::MESSAGE_OK);
-            return false;
-        }
-    }
-    return true;
+    return positive_at_tested_temperatures(
+        [](double t) { return solubility(t, pending_solubility_method); },
+        {"Calculated solubility <0\nCheck coefficients", ERROR_CAPTION, platform::MESSAGE_OK});
 }
 
 }  // namespace
@@ -183,9 +153,10 @@ void on_solubility_recalculate(platform::Dialog& dialog, int, platform::DialogEv
 
 void on_solubility_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     const MethodValues before = held_values();
-    const std::string_view error = pending_solubility_method == OSTWALD_POLYNOMIAL
-                                       ? read_ostwald_coefficients(dialog)
-                                       : read_fields(dialog, EXP_AB_FIELDS);
+    const std::string_view error =
+        pending_solubility_method == OSTWALD_POLYNOMIAL
+            ? read_ostwald_coefficients(dialog)
+            : read_coefficient_fields(dialog, EXP_AB_FIELDS, NamedError::FIRST);
     if (!error.empty()) show_box(error, ERROR_CAPTION, platform::MESSAGE_OK);
     if (!error.empty() || !solubility_positive_throughout()) {
         put_back(pending_solubility_method, before);

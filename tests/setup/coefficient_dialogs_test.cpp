@@ -116,15 +116,24 @@ TEST_F(CoefficientDialogTest, DiffusivityDialogOpensWithTheMethodInForceAndItsVa
     EXPECT_EQ(model_parameters.diffusivity_method, MOLAR_VOLUME_FORM);
 }
 
-TEST_F(CoefficientDialogTest, SchmidtCoefficientsAllZeroFailAtOneDegreeAndKeepTheMethod) {
-    run_diffusivity([](platform::ScriptedShowing& child) {
-        child.press(SCHMIDT_RADIO)
-            .inspect([](const platform::Dialog& dialog) {
-                EXPECT_EQ(pending_diffusivity_method, SCHMIDT_POLYNOMIAL);
-                EXPECT_FALSE(dialog.checked(MOLAR_VOLUME_RADIO));
-                EXPECT_TRUE(dialog.checked(SCHMIDT_RADIO));
-            })
-            .press(DIALOG_OK)
+struct SchmidtFailureCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed;
+};
+
+class SchmidtPositivityTest : public CoefficientDialogTest,
+                              public ::testing::WithParamInterface<SchmidtFailureCase> {};
+
+TEST_P(SchmidtPositivityTest, FailsWithItsBoxAndKeepsTheMethod) {
+    const SchmidtFailureCase& c = GetParam();
+    run_diffusivity([&](platform::ScriptedShowing& child) {
+        child.press(SCHMIDT_RADIO).inspect([](const platform::Dialog& dialog) {
+            EXPECT_EQ(pending_diffusivity_method, SCHMIDT_POLYNOMIAL);
+            EXPECT_FALSE(dialog.checked(MOLAR_VOLUME_RADIO));
+            EXPECT_TRUE(dialog.checked(SCHMIDT_RADIO));
+        });
+        for (const auto& [control, text] : c.typed) child.type(control, text);
+        child.press(DIALOG_OK)
             .inspect([](const platform::Dialog& dialog) {
                 EXPECT_TRUE(dialog.loaded()) << "the dialog stays open";
                 EXPECT_EQ(model_parameters.diffusivity_method, MOLAR_VOLUME_FORM);
@@ -135,6 +144,17 @@ TEST_F(CoefficientDialogTest, SchmidtCoefficientsAllZeroFailAtOneDegreeAndKeepTh
                  platform::MESSAGE_EXCLAMATION);
     EXPECT_EQ(model_parameters.diffusivity_method, MOLAR_VOLUME_FORM);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SchmidtCoefficients, SchmidtPositivityTest,
+    ::testing::Values(
+        // Sc = 0 gives D = 0 at 1 degree C.
+        SchmidtFailureCase{"all_zero_fail_at_one_degree", {}},
+        // Sc = 1e307 at 1 degree C, then inf - inf from 2 degrees C on: a not-a-number
+        // diffusivity is no positive one.
+        SchmidtFailureCase{"not_a_number_from_two_degrees",
+                           {{SCHMIDT_D0_EDIT + 2, "1e308"}, {SCHMIDT_D0_EDIT + 3, "-9e307"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoefficientDialogTest, AFailedSchmidtOkLeavesItsCoefficientStoredAndCancelDoesNotPutItBack) {
     const double molar_volume = model_parameters.molar_volume;
