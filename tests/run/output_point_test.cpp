@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -194,14 +195,15 @@ TEST_F(OutputPointTest, ParkedRunWaitsForContinueAndThenRedrawsInFull) {
     output(1.0, 1.0, 1.0);
     ASSERT_TRUE(results_chart.chart_drawn);
     run_control.paused = true;
-    std::thread gui([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::atomic<bool> continued{false};
+    std::thread gui([&continued] {
+        while (!run_control.worker_parked) std::this_thread::yield();
+        continued = true;
         run_control.paused = false;  // Continue
     });
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(output(2.0, 1.0, 1.0), OutputAction::CONTINUE);
+    EXPECT_TRUE(continued);  // the point waited, parked, until Continue
     gui.join();
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(30));
     EXPECT_FALSE(results_chart.chart_drawn);  // the series graph may have drawn meanwhile
 }
 
