@@ -8,6 +8,7 @@
 #include "charts/axes.h"
 #include "charts/chart_defaults.h"
 #include "charts/data_ranges.h"
+#include "charts/program_axis_style.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
@@ -130,20 +131,13 @@ void set_time_ticks(double years, Axis& axis) {
     }
 }
 
-void set_common_axis_fields(Axis& axis) {
-    axis.tick_type = 2;  // outside
-    axis.grid_style = 0;
-    axis.grid_line_style = 0;
-    axis.label_font = axis.title_font;
-}
-
 void set_time_axis(Axis& axis, std::string_view title) {
     const double years = model_parameters.total_time_years;
     axis.title = title;
     axis.low = 0.0;
     axis.high = years;
     set_time_ticks(years, axis);
-    set_common_axis_fields(axis);
+    charts::set_outside_ticks_without_grid(axis);
 }
 
 void set_concentration_axis(Axis& axis, std::string_view title, int decimals) {
@@ -153,7 +147,7 @@ void set_concentration_axis(Axis& axis, std::string_view title, int decimals) {
     axis.tick_interval = results_chart.y_max * single(0.1f);
     axis.minor_ticks = 1;
     axis.decimals = decimals;
-    set_common_axis_fields(axis);
+    charts::set_outside_ticks_without_grid(axis);
 }
 
 void set_up_axes() {

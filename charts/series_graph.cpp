@@ -9,6 +9,7 @@
 #include "charts/axes.h"
 #include "charts/chart_defaults.h"
 #include "charts/data_ranges.h"
+#include "charts/program_axis_style.h"
 #include "charts/results_chart.h"
 #include "engine/model_data.h"
 #include "files/series_store.h"
@@ -87,13 +88,6 @@ void set_up_range() {
     series_graph_range.marker = 0;
 }
 
-void set_outside_ticks_without_grid(Axis& axis) {
-    axis.tick_type = 2;  // outside
-    axis.grid_style = 0;
-    axis.grid_line_style = 0;
-    axis.label_font = axis.title_font;
-}
-
 void set_up_day_axis(Axis& axis) {
     charts::default_axis_one_range(results_graph, series_graph_range, charts::AXIS_X,
                                    charts::SCALE_LINEAR, axis);
@@ -104,7 +98,7 @@ void set_up_day_axis(Axis& axis) {
     axis.decimals = 0;
     axis.minor_ticks = 4;
     axis.tick_colour = 15;
-    set_outside_ticks_without_grid(axis);
+    charts::set_outside_ticks_without_grid(axis);
 }
 
 // Defaults the axis from the range; where the values are all equal the range gives no
@@ -133,7 +127,7 @@ void set_up_value_axis(int32_t s, Axis& axis) {
     axis.title = Y_AXIS_TITLES[series_slot(s)];
     axis.decimals = 1;
     axis.minor_ticks = 1;
-    set_outside_ticks_without_grid(axis);
+    charts::set_outside_ticks_without_grid(axis);
 }
 
 void draw_series_graph(int32_t s) {

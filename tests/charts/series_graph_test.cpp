@@ -28,22 +28,11 @@
 #include "platform/scripted/scripted_dialogs.h"
 #include "tests/charts/chart_log.h"
 #include "tests/support/scripted_platform.h"
+#include "tests/support/series_file_template.h"
 
 namespace {
 
 using charts::Axis;
-
-// The controls of dialog 118 that loading and graphing use.
-constexpr std::string_view SERIES_FILE_TEMPLATE = R"(dialog 118 "Time Series Data File Entry" 600 412
-edit 1164 "" 10 10 400 20
-edit 1165 "" 10 40 200 20
-static 1166 "" 10 70 200 20
-static 1167 "" 10 100 400 60
-button 1 "OK" 10 200 60 24 default
-button 2 "Cancel" 80 200 60 24
-button 1233 "Load Data File" 150 200 120 24
-button 1232 "Graph Data" 280 200 120 24
-)";
 
 // The plot box in window units.
 constexpr double PLOT_X0 = 1300, PLOT_X1 = 8940, PLOT_TOP = 1248, PLOT_BOTTOM = 6032;
@@ -59,7 +48,7 @@ protected:
         prepare_all_daily_series();
         LakeVol();
         platform::install_dialog_templates([](int id) {
-            return id == SERIES_FILE_DIALOG ? SERIES_FILE_TEMPLATE : std::string_view{};
+            return id == SERIES_FILE_DIALOG ? test_support::SERIES_FILE_TEMPLATE : std::string_view{};
         });
         ASSERT_TRUE(dialog_.load(SERIES_FILE_DIALOG));
     }

@@ -3,12 +3,7 @@
 // into dialog 105 with one bad month, its report and the corrected month; the water
 // temperature switched to daily in Time Series Setup and a daily file loaded and graphed
 // in dialog 118; then a run that uses both series, compared with the run before them.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
@@ -20,92 +15,20 @@
 #include <vector>
 
 #include "engine/model_data.h"
-#include "engine/results_file.h"
-#include "engine/run_control.h"
 #include "platform/dialogs.h"
 #include "platform/field_format.h"
-#include "platform/qt/gui_thread.h"
-#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_windowing.h"
 #include "platform/qt/text_windows.h"
 #include "platform/windowing.h"
 #include "shell/setup/series_entry.h"
+#include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
 #include "tests/support/temporary_directory.h"
 
 namespace {
 
 using platform::ANSWER_OK;
-
-platform::qt::QtWindowing& qt_windowing() {
-    return dynamic_cast<platform::qt::QtWindowing&>(platform::windowing());
-}
-
-template <class Call>
-auto on_gui(Call&& call) {
-    return platform::qt::run_on_gui_thread(&qt_windowing().frame(), std::forward<Call>(call));
-}
-
-// ---- The user at the dialogs (script thread) -------------------------------------------
-
-QDialog* active_dialog(int id) {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible() ||
-        dialog->objectName() != platform::QtDialogs::dialog_object_name(id)) {
-        return nullptr;
-    }
-    return dialog;
-}
-
-// Waits for a showing of dialog `id` that the user has not seen before.
-bool next_dialog(int id) {
-    return e2e::wait_until([id] {
-        return on_gui([id] {
-            QDialog* dialog = active_dialog(id);
-            if (dialog == nullptr || dialog->property("e2e_seen").isValid()) return false;
-            dialog->setProperty("e2e_seen", true);
-            return true;
-        });
-    });
-}
-
-template <class Widget>
-Widget* control(int id, int control_id) {
-    QDialog* dialog = active_dialog(id);
-    return dialog == nullptr ? nullptr
-                             : dialog->findChild<Widget*>(
-                                   platform::QtDialogs::control_object_name(control_id));
-}
-
-// Clicks a button; queued, since its routine may show dialogs of its own.
-void click(int id, int control_id) {
-    const bool found = on_gui([&] {
-        auto* button = control<QAbstractButton>(id, control_id);
-        if (button == nullptr) return false;
-        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-        return true;
-    });
-    ASSERT_TRUE(found) << "no button " << control_id << " in dialog " << id;
-}
-
-void type(int id, int control_id, const std::string& text) {
-    const bool found = on_gui([&] {
-        auto* edit = control<QLineEdit>(id, control_id);
-        if (edit == nullptr) return false;
-        edit->setText(QString::fromStdString(text));
-        return true;
-    });
-    ASSERT_TRUE(found) << "no edit " << control_id << " in dialog " << id;
-}
-
-std::string text_of(int id, int control_id) {
-    return on_gui([&] {
-        if (auto* edit = control<QLineEdit>(id, control_id)) return edit->text().toStdString();
-        if (auto* label = control<QLabel>(id, control_id)) return label->text().toStdString();
-        return std::string("<no control>");
-    });
-}
 
 // ---- The parent dialog the test shows ---------------------------------------------------
 
@@ -116,7 +39,7 @@ std::atomic<bool> parent_closed{false};
 void show_parent(int id) {
     parent_closed = false;
     QMetaObject::invokeMethod(
-        &qt_windowing().frame(),
+        &e2e::qt_windowing().frame(),
         [id] {
             set_parent_routines(id, {.ok = [](platform::Dialog& dialog, int, platform::DialogEvent) {
                                          dialog.set_return_value(1);
@@ -146,16 +69,6 @@ std::string one_year_set_up() {
     const std::size_t years = text.find(years_label) + years_label.size();
     text.replace(years, 12, platform::blank_padded("1.000", 12));
     return text;
-}
-
-void run_into(const std::string& results_path) {
-    e2e::choose_menu("&Save DOD Udoda results");
-    e2e::choose_file("save model output to file", results_path);
-    ASSERT_TRUE(e2e::wait_until([] { return results_file.results_file_open; }));
-    e2e::choose_menu("&Start Model");
-    e2e::answer_box("Run completed", "Model Status", ANSWER_OK);
-    e2e::answer_box(results_path, "Closed Output File", ANSWER_OK);
-    ASSERT_TRUE(e2e::wait_until([] { return !run_control.running; }));
 }
 
 // Column `k` (from 0) of a results line, its values split at blanks.
@@ -188,36 +101,37 @@ protected:
 // the message window and a box, shown again as typed, corrected and stored.
 void enter_monthly_voc_input() {
     show_parent(VOC_PARAMETERS_DIALOG);
-    ASSERT_TRUE(next_dialog(102));
-    click(102, 1014);
-    ASSERT_TRUE(next_dialog(105));
-    EXPECT_EQ(text_of(105, MONTHLY_TITLE_TEXT), "Direct VOC Input to Epilimnion");
-    EXPECT_EQ(text_of(105, 1020), "        0.00");
-    EXPECT_EQ(text_of(105, 1032), " kg/month");
-    for (const int edit : MONTH_VALUE_EDITS) type(105, edit, "50");
-    type(105, 1029, "fifty");
-    click(105, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::next_dialog(102));
+    e2e::click(102, 1014);
+    ASSERT_TRUE(e2e::next_dialog(105));
+    EXPECT_EQ(e2e::text_of(105, MONTHLY_TITLE_TEXT), "Direct VOC Input to Epilimnion");
+    EXPECT_EQ(e2e::text_of(105, 1020), "        0.00");
+    EXPECT_EQ(e2e::text_of(105, 1032), " kg/month");
+    for (const int edit : MONTH_VALUE_EDITS) e2e::type(105, edit, "50");
+    e2e::type(105, 1029, "fifty");
+    e2e::click(105, platform::DIALOG_OK);
     e2e::answer_box(" Error in time series\nCheck error window and re-enter",
                     " PARAMETER SETUP ERROR", ANSWER_OK);
-    ASSERT_TRUE(next_dialog(105));
-    EXPECT_EQ(text_of(105, 1029), "fifty");
-    EXPECT_EQ(text_of(105, 1020), "50");
-    const std::string report = on_gui([] {
-        QPlainTextEdit* text = qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
-        QMdiSubWindow* window = qt_windowing().text_windows().window_of(platform::MESSAGE_WINDOW_UNIT);
+    ASSERT_TRUE(e2e::next_dialog(105));
+    EXPECT_EQ(e2e::text_of(105, 1029), "fifty");
+    EXPECT_EQ(e2e::text_of(105, 1020), "50");
+    const std::string report = e2e::on_gui([] {
+        platform::qt::TextWindows& windows = e2e::qt_windowing().text_windows();
+        QPlainTextEdit* text = windows.text_of(platform::MESSAGE_WINDOW_UNIT);
+        QMdiSubWindow* window = windows.window_of(platform::MESSAGE_WINDOW_UNIT);
         if (text == nullptr || window == nullptr) return std::string();
         return window->windowTitle().toStdString() + "\n" + text->toPlainText().toStdString();
     });
     EXPECT_EQ(report.substr(0, report.find('\n')), "TIME SERIES INPUT ERRORS");
     EXPECT_NE(report.find(" Error reading VOC Input for Month:  3"), std::string::npos) << report;
     EXPECT_NE(report.find(" VOC Input dialog entry:  fifty  is invalid"), std::string::npos);
-    type(105, 1029, "50");
-    click(105, platform::DIALOG_OK);
-    ASSERT_TRUE(next_dialog(102));
-    EXPECT_FALSE(on_gui([] {
-        return qt_windowing().text_windows().window_of(platform::MESSAGE_WINDOW_UNIT) != nullptr;
+    e2e::type(105, 1029, "50");
+    e2e::click(105, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::next_dialog(102));
+    EXPECT_FALSE(e2e::on_gui([] {
+        return e2e::qt_windowing().text_windows().window_of(platform::MESSAGE_WINDOW_UNIT) != nullptr;
     }));
-    click(102, platform::DIALOG_OK);
+    e2e::click(102, platform::DIALOG_OK);
     ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
 }
 
@@ -225,25 +139,25 @@ void enter_monthly_voc_input() {
 // "Enter Data" 1062 of dialog 112: the daily file loaded, graphed, and taken with OK.
 void load_and_graph_daily_water_temperature() {
     e2e::choose_menu("&Time Series Setup");
-    ASSERT_TRUE(next_dialog(117));
-    click(117, 1095);  // the water temperature's "Daily" box
-    EXPECT_TRUE(e2e::wait_until([] { return text_of(117, 1109) == "ERR"; }));
-    click(117, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::next_dialog(117));
+    e2e::click(117, 1095);  // the water temperature's "Daily" box
+    EXPECT_TRUE(e2e::wait_until([] { return e2e::text_of(117, 1109) == "ERR"; }));
+    e2e::click(117, platform::DIALOG_OK);
     show_parent(HYDROGRAPHICAL_DIALOG);
-    ASSERT_TRUE(next_dialog(112));
-    EXPECT_EQ(text_of(112, 1147), "Monthly");
-    EXPECT_EQ(text_of(112, 1148), "Daily");
-    EXPECT_EQ(text_of(112, 1150), "YES");
-    click(112, 1062);
-    ASSERT_TRUE(next_dialog(118));
-    EXPECT_EQ(text_of(118, 1185), "Epilimnion Temperature Time Series File Entry");
-    EXPECT_EQ(text_of(118, 1228), "degrees Celsius");
-    type(118, 1164, UDODA_TEST_DATA_DIR "/setup");
-    type(118, 1165, "daily_water_temp.dat");
-    click(118, 1233);
+    ASSERT_TRUE(e2e::next_dialog(112));
+    EXPECT_EQ(e2e::text_of(112, 1147), "Monthly");
+    EXPECT_EQ(e2e::text_of(112, 1148), "Daily");
+    EXPECT_EQ(e2e::text_of(112, 1150), "YES");
+    e2e::click(112, 1062);
+    ASSERT_TRUE(e2e::next_dialog(118));
+    EXPECT_EQ(e2e::text_of(118, 1185), "Epilimnion Temperature Time Series File Entry");
+    EXPECT_EQ(e2e::text_of(118, 1228), "degrees Celsius");
+    e2e::type(118, 1164, UDODA_TEST_DATA_DIR "/setup");
+    e2e::type(118, 1165, "daily_water_temp.dat");
+    e2e::click(118, 1233);
     EXPECT_TRUE(e2e::wait_until(
-        [] { return text_of(118, 1167) == "Data Loaded from File: daily_water_temp.dat"; }));
-    click(118, 1232);
+        [] { return e2e::text_of(118, 1167) == "Data Loaded from File: daily_water_temp.dat"; }));
+    e2e::click(118, 1232);
     e2e::ModalWindow box;
     ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
     const QImage graph = e2e::main_window_image();
@@ -255,11 +169,11 @@ void load_and_graph_daily_water_temperature() {
         " " + std::string(platform::trim_trailing_blanks(model_parameters.run_title));
     EXPECT_TRUE(e2e::wait_until([&] { return e2e::main_window_rows().at(0) == title_row; }));
     EXPECT_EQ(drawn_pixels(e2e::main_window_image()), 0) << "the graph is still shown";
-    click(118, platform::DIALOG_OK);
-    ASSERT_TRUE(next_dialog(112));
-    EXPECT_EQ(text_of(112, 1147), "Daily");
-    EXPECT_EQ(text_of(112, 1150), "NO");
-    click(112, platform::DIALOG_OK);
+    e2e::click(118, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::next_dialog(112));
+    EXPECT_EQ(e2e::text_of(112, 1147), "Daily");
+    EXPECT_EQ(e2e::text_of(112, 1150), "NO");
+    e2e::click(112, platform::DIALOG_OK);
     ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
 }
 
@@ -269,13 +183,11 @@ TEST_F(SeriesEntryEndToEnd, SeriesEnteredInTheDialogsDriveTheNextRun) {
     const std::string after_path = directory_.file("after.dat");
     test_support::write_file_bytes(parameter_path, one_year_set_up());
     e2e::run_script([&] {
-        e2e::choose_menu("&Read VOC Parameter File");
-        e2e::choose_file("Read Parameter File", parameter_path);
-        e2e::answer_box("Parameter file read successfully", "Operation Status Report", ANSWER_OK);
-        run_into(before_path);
+        e2e::read_parameter_file(parameter_path);
+        e2e::run_into(before_path);
         enter_monthly_voc_input();
         load_and_graph_daily_water_temperature();
-        run_into(after_path);
+        e2e::run_into(after_path);
     });
 
     EXPECT_EQ(forcing_series[VOC_INPUT].values, std::vector<double>(12, 50.0));

@@ -14,32 +14,22 @@
 
 #include "engine/model_data.h"
 #include "engine/run_control.h"
-#include "platform/qt/gui_thread.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/windowing.h"
+#include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Runs `call` on the GUI thread and returns its result.
-template <class Call>
-auto on_gui(Call&& call) {
-    return platform::qt::run_on_gui_thread(QCoreApplication::instance(), std::forward<Call>(call));
-}
+using e2e::on_gui;
 
 // The modal dialog of `resource_id` once it is shown; nullptr after the timeout.
 QDialog* wait_for_dialog(int resource_id) {
-    const QString name = platform::QtDialogs::dialog_object_name(resource_id);
     QDialog* found = nullptr;
     e2e::wait_until([&] {
-        found = on_gui([&]() -> QDialog* {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->objectName() == name && dialog->isVisible()
-                       ? dialog
-                       : nullptr;
-        });
+        found = on_gui([&] { return e2e::active_dialog(resource_id); });
         return found != nullptr;
     });
     return found;

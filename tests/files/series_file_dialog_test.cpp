@@ -10,29 +10,19 @@
 #include "platform/text_files.h"
 #include "tests/files/files_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/series_file_template.h"
 
 namespace {
 
 using files_test::FilesTest;
 using files_test::series_data_text;
 
-// The controls of dialog 118 that the loader uses.
-constexpr std::string_view SERIES_FILE_TEMPLATE = R"(dialog 118 "Time Series Data File Entry" 420 240
-edit 1164 "" 10 10 400 20
-edit 1165 "" 10 40 200 20
-static 1166 "" 10 70 200 20
-static 1167 "" 10 100 400 60
-button 1 "OK" 10 200 60 24 default
-button 2 "Cancel" 80 200 60 24
-button 1233 "Load Data File" 150 200 120 24
-)";
-
 class SeriesFileDialog : public FilesTest {
 protected:
     void SetUp() override {
         FilesTest::SetUp();
         platform::install_dialog_templates([](int id) {
-            return id == SERIES_FILE_DIALOG ? SERIES_FILE_TEMPLATE : std::string_view{};
+            return id == SERIES_FILE_DIALOG ? test_support::SERIES_FILE_TEMPLATE : std::string_view{};
         });
         platform::install_dialog_backend(&dialogs_);
     }

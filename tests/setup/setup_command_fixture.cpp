@@ -43,15 +43,6 @@ void SetupCommandTest::TearDown() {
     reset_all_records();
 }
 
-void SetupCommandTest::expect_one_box(std::string_view text, std::string_view caption,
-                                      int style) {
-    const auto boxes = scripted().boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, caption);
-    EXPECT_EQ(boxes[0].style, style);
-}
-
 std::vector<std::string> SetupCommandTest::message_window_lines(std::string_view title) {
     const auto window = scripted().text_window(platform::MESSAGE_WINDOW_UNIT);
     EXPECT_TRUE(window.has_value()) << "no message window";

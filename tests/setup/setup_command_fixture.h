@@ -22,8 +22,6 @@ protected:
 
     platform::ScriptedDialogs& dialogs() { return dialogs_; }
 
-    // Exactly one box was shown, with this text, caption and style.
-    void expect_one_box(std::string_view text, std::string_view caption, int style);
     // The lines of the message window open on its unit; the test fails when none is.
     std::vector<std::string> message_window_lines(std::string_view title);
     // The dialog script ran as written: no faults, no showing left unused.

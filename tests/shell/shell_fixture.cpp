@@ -71,15 +71,6 @@ void ShellCommandTest::end_gated_run() {
     use_worker_routine(worker_.routine());
 }
 
-void ShellCommandTest::expect_one_box(std::string_view text, std::string_view caption,
-                                      int style) {
-    const auto boxes = scripted().boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].caption, caption);
-    EXPECT_EQ(boxes[0].style, style);
-}
-
 void ShellCommandTest::expect_no_box() { EXPECT_TRUE(scripted().boxes().empty()); }
 
 }  // namespace shell_test

@@ -47,8 +47,7 @@ protected:
     // Clears `running` and ends the gated worker, as a run's own end would.
     void end_gated_run();
 
-    // Exactly one box was shown, with this text, caption and style.
-    void expect_one_box(std::string_view text, std::string_view caption, int style);
+    // No box was shown.
     void expect_no_box();
 
     GatedWorker worker_;

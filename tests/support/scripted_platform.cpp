@@ -8,4 +8,13 @@ ScriptedPlatform::ScriptedPlatform() : windowing_(std::make_unique<platform::Scr
 
 ScriptedPlatform::~ScriptedPlatform() { platform::install_windowing_backend(nullptr); }
 
+void ScriptedPlatformTest::expect_one_box(std::string_view text, std::string_view caption,
+                                          int style) {
+    const auto boxes = scripted().boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].caption, caption);
+    EXPECT_EQ(boxes[0].style, style);
+}
+
 }  // namespace test_support

@@ -8,11 +8,12 @@
 //   }
 //
 // or, as a fixture base, `class RunTest : public test_support::ScriptedPlatformTest {};`
-// with `scripted()` and `surface()` in every test.
+// with `scripted()`, `surface()` and `expect_one_box` in every test.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/scripted/scripted_windowing.h"
 
@@ -36,6 +37,9 @@ class ScriptedPlatformTest : public ::testing::Test {
 protected:
     platform::ScriptedWindowing& scripted() { return platform_.windowing(); }
     platform::RecordingSurface& surface() { return platform_.surface(); }
+
+    // Exactly one box was shown, with this text, caption and style.
+    void expect_one_box(std::string_view text, std::string_view caption, int style);
 
 private:
     ScriptedPlatform platform_;

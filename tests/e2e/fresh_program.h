@@ -1,0 +1,21 @@
+#pragma once
+// A fresh program for round-trip tests: this test program started again in a process of
+// its own on one of its tests, which learns from its environment what to do.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the test `test_name` ("Suite.Test") alone in a new process of this test program,
+// on the offscreen platform with `variables` added to its environment; expects it to end
+// within `timeout` with exit status 0 (its output is shown when it does not).
+void run_fresh_program(std::string_view test_name, const EnvironmentVariables& variables,
+                       std::chrono::milliseconds timeout);
+
+}  // namespace e2e
