@@ -131,11 +131,11 @@ void read_parameter_file(const std::string& path) {
 void run_into(const std::string& results_path) {
     choose_menu("&Save DOD Udoda results");
     choose_file("save model output to file", results_path);
-    ASSERT_TRUE(wait_until([] { return results_file.results_file_open; }));
+    ASSERT_TRUE(wait_until_on_gui([] { return results_file.results_file_open; }));
     choose_menu("&Start Model");
     answer_box("Run completed", "Model Status", platform::ANSWER_OK);
     answer_box(results_path, "Closed Output File", platform::ANSWER_OK);
-    ASSERT_TRUE(wait_until([] { return !run_in_progress(); }));
+    ASSERT_TRUE(wait_until_on_gui([] { return !run_in_progress(); }));
 }
 
 }  // namespace e2e
