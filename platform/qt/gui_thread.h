@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+#include "platform/vector_state.h"
+
 namespace platform::qt {
 
 inline bool on_gui_thread() {
@@ -16,10 +18,12 @@ inline bool on_gui_thread() {
     return application != nullptr && QThread::currentThread() == application->thread();
 }
 
-// Runs `call` on the thread of `context` (a GUI object) and returns its result.
+// Runs `call` on the thread of `context` (a GUI object) and returns its result, with the
+// caller's upper vector state clear (vector_state.h) whatever Qt did meanwhile.
 template <class Call>
 auto run_on_gui_thread(QObject* context, Call&& call) -> std::invoke_result_t<Call&> {
     using Result = std::invoke_result_t<Call&>;
+    const UpperVectorStateClear clear_on_return;
     if (QThread::currentThread() == context->thread()) return call();
     if constexpr (std::is_void_v<Result>) {
         QMetaObject::invokeMethod(context, [&call] { call(); }, Qt::BlockingQueuedConnection);
