@@ -5,9 +5,11 @@
 // instruction, on some processors a slowdown of ten times and more, until the halves
 // are cleared. A thread inherits the state of the thread that starts it.
 //
-// The Qt backend clears the state wherever control goes back from Qt to the program's
-// code: at the start of every thread the platform starts and on return from every
-// operation of the raster surface. On a processor without AVX both calls do nothing.
+// The platform clears the state wherever control goes back from Qt to the program's
+// code: at the start of every thread it starts; on return from every operation of the
+// raster surface, from every call carried out on the GUI thread, from dialog and file
+// chooser shows; and before a menu or dialog routine runs. On a processor without AVX
+// both calls below do nothing.
 
 namespace platform {
 
