@@ -15,7 +15,6 @@
 
 #include <array>
 #include <chrono>
-#include <memory>
 #include <thread>
 
 #include "charts/results_chart.h"
