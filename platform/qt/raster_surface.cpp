@@ -57,8 +57,15 @@ QImage RasterSurface::image() const {
 bool RasterSurface::save_png(const QString& path) const { return image().save(path, "PNG"); }
 
 void RasterSurface::paint(QPainter& painter, const QRect& area) const {
-    const OperationLock lock(mutex_);
-    painter.drawImage(area.topLeft(), image_, area);
+    QImage pixels;
+    QRect shown;
+    {
+        const OperationLock lock(mutex_);
+        shown = area.intersected(image_.rect());
+        pixels = image_.copy(shown);
+    }
+    // Converted and drawn outside the lock, so that a drawing thread does not wait for it.
+    painter.drawImage(shown.topLeft(), pixels);
 }
 
 QRgb RasterSurface::palette_colour(int index) {
