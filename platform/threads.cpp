@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/vector_state.h"
+
 namespace platform {
 
 WorkerThread::~WorkerThread() {
@@ -19,6 +21,7 @@ bool WorkerThread::start(std::function<void()> routine) {
     auto ended = std::make_shared<std::atomic<bool>>(false);
     ended_ = ended;
     thread_ = std::thread([routine = std::move(routine), ended] {
+        clear_upper_vector_state();  // the new thread inherits the starting thread's
         routine();
         ended->store(true);
     });

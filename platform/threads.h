@@ -18,7 +18,8 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    // Starts `routine` on a new thread with the default stack size. Refused (false)
+    // Starts `routine` on a new thread with the default stack size and the upper vector
+    // state clear (vector_state.h), whatever the owner's thread left. Refused (false)
     // while the routine of the previous start has not ended; otherwise the previous
     // thread is joined first.
     bool start(std::function<void()> routine);

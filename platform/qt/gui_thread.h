@@ -12,6 +12,8 @@
 #include <mutex>
 #include <type_traits>
 
+#include "platform/vector_state.h"
+
 namespace platform::qt {
 
 inline bool on_gui_thread() {
@@ -44,10 +46,12 @@ void post_to_gui_thread(QObject* context, Job&& job) {
 // Runs `call` on the thread of `context` (a GUI object) and returns its result. The
 // caller waits on a promise that the posted call fulfils: the call runs wholly between
 // what the caller did before and does after, and a call that Qt drops unrun (its context
-// went away) breaks the promise, which ends the wait too (with a default result).
+// went away) breaks the promise, which ends the wait too (with a default result). The
+// caller's upper vector state is clear on return (vector_state.h), whatever Qt did meanwhile.
 template <class Call>
 auto run_on_gui_thread(QObject* context, Call&& call) -> std::invoke_result_t<Call&> {
     using Result = std::invoke_result_t<Call&>;
+    const UpperVectorStateClear clear_on_return;
     if (QThread::currentThread() == context->thread()) return call();
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();

@@ -11,8 +11,10 @@
 #include <QRadioButton>
 
 #include <map>
+#include <string>
 
 #include "platform/qt/texts.h"
+#include "platform/vector_state.h"
 
 namespace platform {
 
@@ -143,7 +145,9 @@ private:
 
     void typed(int id, const QString& text) {
         if (refreshing_ || out_of_date()) return;
-        dialog_.user_typed(id, text.toStdString());
+        const std::string typed_text = text.toStdString();
+        clear_upper_vector_state();  // left in use by Qt's painting of the dialog
+        dialog_.user_typed(id, typed_text);
     }
 
     void clicked(int id) {
@@ -156,6 +160,7 @@ private:
             end(id);
             return;
         }
+        clear_upper_vector_state();  // left in use by Qt's painting of the dialog
         dialog_.user_clicked(id);
         if (!ended_ && !out_of_date()) refresh_all();
     }
@@ -212,6 +217,7 @@ QString QtDialogs::dialog_object_name(int resource_id) {
 }
 
 int QtDialogs::show_modal(Dialog& dialog) {
+    const UpperVectorStateClear clear_on_return;  // the dialog's painting leaves it in use
     QtDialogView view(dialog, parent_.data());
     DialogShowing* previous = dialog.begin_showing(&view);
     const int result = view.exec();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/qt/texts.h"
+#include "platform/vector_state.h"
 
 namespace platform {
 
@@ -53,6 +54,7 @@ QString QtFileChoosers::name_filter(const FileFilter& filter) {
 }
 
 ChooserAnswer QtFileChoosers::show_file_chooser(const FileChooserRequest& request) {
+    const UpperVectorStateClear clear_on_return;  // the chooser's painting leaves it in use
     QFileDialog dialog(nullptr, to_qstring(request.title));
     dialog.setObjectName(chooser_object_name());
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "platform/qt/message_boxes.h"
+#include "platform/vector_state.h"
 
 namespace platform::qt {
 
@@ -36,7 +37,10 @@ bool FrameWindow::append_entry(int menu, int state, const QString& text, MenuRou
     QAction* action = add_action(menu, state, text, static_cast<bool>(routine));
     if (action == nullptr) return false;
     if (routine && action->menu() == nullptr) {
-        connect(action, &QAction::triggered, this, [routine](bool checked) { routine(checked); });
+        connect(action, &QAction::triggered, this, [routine](bool checked) {
+            clear_upper_vector_state();  // left in use by Qt's painting of the menus
+            routine(checked);
+        });
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/qt/qt_frame.h"
+#include "platform/vector_state.h"
 
 namespace platform::qt {
 
@@ -30,7 +31,10 @@ void QtRuntime::start(const StartUp& start_up) {
                                "The program carries on with the menus made so far.",
                                "DOD Udoda", MESSAGE_EXCLAMATION);
     }
-    std::thread(start_up.main_routine).detach();
+    std::thread([routine = start_up.main_routine] {
+        clear_upper_vector_state();  // left in use by making the application and the frame
+        routine();
+    }).detach();
 }
 
 void run_program(int argc, char** argv, const StartUp& start_up) {

@@ -88,7 +88,7 @@ void RasterSurface::fill_shape(const QRect& bounds, PaintShape paint_shape) {
 }
 
 void RasterSurface::rectangle(int control, double x0, double y0, double x1, double y1) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const LinePixel a = to_pixel(to_viewport(x0, y0)), b = to_pixel(to_viewport(x1, y1));
     if (control == SHAPE_FILLED) {
         fill_rectangle(a, b);
@@ -100,7 +100,7 @@ void RasterSurface::rectangle(int control, double x0, double y0, double x1, doub
 }
 
 void RasterSurface::ellipse(int control, double x0, double y0, double x1, double y1) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const LinePixel a = to_pixel(to_viewport(x0, y0)), b = to_pixel(to_viewport(x1, y1));
     const QRect box = bounding_rect(std::array{a, b});
     if (control == SHAPE_FILLED) {
@@ -126,7 +126,7 @@ void RasterSurface::ellipse(int control, double x0, double y0, double x1, double
 }
 
 void RasterSurface::polygon(int control, std::span<const WindowPoint> points) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     if (points.empty()) return;
     std::vector<LinePixel> corners;
     corners.reserve(points.size());

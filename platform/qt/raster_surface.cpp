@@ -42,6 +42,7 @@ void ensure_gui_application() {
 
 RasterSurface::RasterSurface(int pixel_width, int pixel_height)
     : image_(blank_image(pixel_width, pixel_height)), viewport_(image_.rect()) {
+    const UpperVectorStateClear clear_on_return;  // making the application leaves it in use
     ensure_gui_application();
     font_ = *font_for_options("t'Courier New'h16w8");
 }
@@ -49,15 +50,22 @@ RasterSurface::RasterSurface(int pixel_width, int pixel_height)
 // --- The image ---
 
 QImage RasterSurface::image() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return image_.copy();
 }
 
 bool RasterSurface::save_png(const QString& path) const { return image().save(path, "PNG"); }
 
 void RasterSurface::paint(QPainter& painter, const QRect& area) const {
-    std::lock_guard lock(mutex_);
-    painter.drawImage(area.topLeft(), image_, area);
+    QImage pixels;
+    QRect shown;
+    {
+        const OperationLock lock(mutex_);
+        shown = area.intersected(image_.rect());
+        pixels = image_.copy(shown);
+    }
+    // Converted and drawn outside the lock, so that a drawing thread does not wait for it.
+    painter.drawImage(shown.topLeft(), pixels);
 }
 
 QRgb RasterSurface::palette_colour(int index) {
@@ -65,12 +73,12 @@ QRgb RasterSurface::palette_colour(int index) {
 }
 
 int RasterSurface::pixel_index(int x, int y) const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return image_.valid(x, y) ? image_.pixelIndex(x, y) : -1;
 }
 
 void RasterSurface::resize(int pixel_width, int pixel_height) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     QImage resized = blank_image(pixel_width, pixel_height);
     const QRect kept = resized.rect().intersected(image_.rect());
     for (int y = 0; y < kept.height(); ++y) {
@@ -83,14 +91,14 @@ void RasterSurface::resize(int pixel_width, int pixel_height) {
 }
 
 void RasterSurface::clear_all() {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     image_.fill(0);
     mark_changed(image_.rect());
     notify_changes();
 }
 
 void RasterSurface::scroll_up(int pixels) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     pixels = std::clamp(pixels, 0, image_.height());
     for (int y = 0; y + pixels < image_.height(); ++y) {
         std::copy_n(image_.constScanLine(y + pixels), image_.width(), image_.scanLine(y));
@@ -103,7 +111,7 @@ void RasterSurface::scroll_up(int pixels) {
 }
 
 void RasterSurface::set_change_listener(ChangeListener listener) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     listener_ = std::move(listener);
 }
 
@@ -120,29 +128,29 @@ void RasterSurface::notify_changes() {
 // --- State ---
 
 int RasterSurface::pixel_width() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return image_.width();
 }
 
 int RasterSurface::pixel_height() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return image_.height();
 }
 
 void RasterSurface::set_viewport(int x0, int y0, int x1, int y1) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     if (x1 < x0 || y1 < y0) return;  // an empty viewport is refused
     viewport_ = QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 void RasterSurface::set_window(bool invert_y, double x0, double y0, double x1, double y1) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     if (!(x1 != x0 && y1 != y0 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0))) return;
     window_ = {true, invert_y, x0, y0, x1, y1};
 }
 
 void RasterSurface::clear_viewport() {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const QRect area = viewport_.intersected(image_.rect());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         std::fill_n(image_.scanLine(y) + area.left(), area.width(), 0);
@@ -152,28 +160,28 @@ void RasterSurface::clear_viewport() {
 }
 
 void RasterSurface::set_colour(int palette_index) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     if (palette_index >= 0 && palette_index < PALETTE_SIZE) colour_ = palette_index;
 }
 
 int RasterSurface::colour() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return colour_;
 }
 
 void RasterSurface::set_line_mask(std::uint16_t mask) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     line_mask_ = mask;
     mask_phase_ = 0;
 }
 
 std::uint16_t RasterSurface::line_mask() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return line_mask_;
 }
 
 void RasterSurface::set_fill_mask(const FillMask& mask) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     fill_mask_ = mask;
 }
 
@@ -230,21 +238,21 @@ void RasterSurface::draw_line(LinePixel from, LinePixel to, bool continues_chain
 }
 
 void RasterSurface::move_to(double x, double y) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     position_ = to_viewport(x, y);
     chain_ = false;
     mask_phase_ = 0;
 }
 
 void RasterSurface::move_to_pixel(int x, int y) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     position_ = {double(x), double(y)};
     chain_ = false;
     mask_phase_ = 0;
 }
 
 void RasterSurface::line_to(double x, double y) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const Point end = to_viewport(x, y);
     draw_line(to_pixel(position_), to_pixel(end), chain_);
     position_ = end;
@@ -253,13 +261,13 @@ void RasterSurface::line_to(double x, double y) {
 }
 
 PixelPoint RasterSurface::current_position() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const LinePixel pixel = to_pixel(position_);
     return {static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
 }
 
 int RasterSurface::graphics_status() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return status_;
 }
 

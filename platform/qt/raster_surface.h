@@ -23,7 +23,9 @@
 // Threads: every operation takes the surface's lock, so one thread may draw while another
 // reads the image. The change listener is called under that lock after every operation
 // that changed pixels, with the changed area in image pixels; it must not call back into
-// the surface (a widget posts itself a repaint).
+// the surface (a widget posts itself a repaint). Every operation, the constructor too,
+// returns with the calling thread's upper vector state clear (vector_state.h): Qt's
+// painting leaves it in use, and the run computes on the thread that draws its chart.
 //
 // Text needs a Qt GUI application; the constructor makes one (offscreen) when the process
 // has none yet, so that the surface can be used in a plain test program.
@@ -40,6 +42,7 @@
 #include "platform/font_options.h"
 #include "platform/graphics.h"
 #include "platform/qt/pixel_line.h"
+#include "platform/vector_state.h"
 
 class QPainter;
 
@@ -108,6 +111,17 @@ private:
     };
     struct Point {
         double x = 0, y = 0;  // viewport px, continuous
+    };
+
+    // The lock of one operation. It clears the upper vector state after it unlocks, so
+    // that whatever Qt did under it, the operation returns with the state clear.
+    class OperationLock {
+    public:
+        explicit OperationLock(std::mutex& mutex) : lock_(mutex) {}
+
+    private:
+        UpperVectorStateClear clear_on_return_;  // destroyed after the lock
+        std::lock_guard<std::mutex> lock_;
     };
 
     // Drawing primitives; the caller holds the lock.

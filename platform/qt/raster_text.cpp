@@ -11,12 +11,12 @@
 namespace platform::qt {
 
 int RasterSurface::init_fonts() {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return static_cast<int>(CHART_FONTS.size());
 }
 
 int RasterSurface::select_font(std::string_view options) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const std::string trimmed(trim_trailing_blanks(options));
     const std::optional<QFont> font = font_for_options(trimmed);
     if (!font) return -1;
@@ -25,17 +25,17 @@ int RasterSurface::select_font(std::string_view options) {
 }
 
 FontInfo RasterSurface::font_info() const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return {1, font_average_width(font_), font_cell_height(font_)};
 }
 
 int RasterSurface::text_extent(std::string_view text) const {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     return font_text_width(font_, text);
 }
 
 void RasterSurface::set_text_direction(int dx, int dy) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const bool across = dx == 1 && dy == 0;
     const bool upwards = dx == 0 && dy == 1;
     if (across || upwards) {
@@ -80,14 +80,14 @@ void RasterSurface::draw_glyphs(const QString& text, const QFont& font, LinePixe
 }
 
 void RasterSurface::out_text(std::string_view text) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     draw_glyphs(to_qstring(text), font_, to_pixel(position_), text_dy_ == 1);
     notify_changes();
 }
 
 void RasterSurface::write_cells(int column, int row, std::string_view text, const QFont& font,
                                 int cell_width, int cell_height, int colour) {
-    std::lock_guard lock(mutex_);
+    const OperationLock lock(mutex_);
     const QRect saved_viewport = viewport_;
     const int saved_colour = colour_;
     viewport_ = image_.rect();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/vector_state.h"
 #include "tests/dialogs/fixture_templates.h"
 #include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/user_script.h"
@@ -82,6 +84,30 @@ TEST_F(QtBackend, AClickedPlainCheckBoxShowsTheRecordsState) {
     dialog.show_modal();
     EXPECT_FALSE(shown_checked);
     EXPECT_FALSE(dialog.checked(PLAIN_CHECK));
+}
+
+// Qt's painting leaves the upper halves of the vector registers in use, which slows the
+// program's maths; routines start, and the show returns, with them clear.
+TEST_F(QtBackend, RoutinesStartAndTheShowReturnsWithTheUpperVectorStateClear) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.load(FIXTURE_DIALOG));
+    std::vector<bool> in_use_at_start;
+    dialog.attach(APPLY_BUTTON, [&in_use_at_start](Dialog&, int, DialogEvent) {
+        in_use_at_start.push_back(platform::upper_vector_state_in_use());
+    });
+    bool painting_leaves_it = false;
+    auto paint_with_qt = look([&painting_leaves_it] {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        painting_leaves_it = platform::upper_vector_state_in_use();
+    });
+    user_->expect(FIXTURE_DIALOG, {paint_with_qt, press(APPLY_BUTTON), paint_with_qt,
+                                   press(platform::DIALOG_OK)});
+    dialog.show_modal();
+    const bool in_use_on_return = platform::upper_vector_state_in_use();
+    if (!painting_leaves_it) GTEST_SKIP() << "Qt's painting leaves no upper state to clear here";
+    EXPECT_THAT(in_use_at_start, testing::ElementsAre(false));
+    EXPECT_FALSE(in_use_on_return);
 }
 
 TEST_F(QtBackend, EscapeActsAsCancelAndCallsItsRoutine) {
