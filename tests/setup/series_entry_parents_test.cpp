@@ -10,6 +10,7 @@
 #include "engine/day_table.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
+#include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 #include "tests/setup/series_entry_fixture.h"
@@ -34,6 +35,8 @@ protected:
 
 TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) {
     const ForcingSeries before = forcing_series[WATER_TEMPERATURE];
+    set_message_caption("Left by the parent");
+    set_message_text("left by the parent");
     press_in_parent(112, 1062);
     expect(105).type(month_edit(1), "junk").press(platform::DIALOG_CANCEL);
     expect(112).press(platform::DIALOG_CANCEL);
@@ -41,6 +44,9 @@ TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) 
     EXPECT_EQ(shown_ids(), (std::vector<int>{112, 105, 112}));
     EXPECT_EQ(forcing_series[WATER_TEMPERATURE].values, before.values);
     EXPECT_TRUE(scripted().boxes().empty());
+    // The series entry starts by blanking the message buffers.
+    EXPECT_EQ(message_buffers.message_caption, std::string(MESSAGE_BUFFER_LENGTH, ' '));
+    EXPECT_EQ(message_buffers.message_text, std::string(MESSAGE_BUFFER_LENGTH, ' '));
 }
 
 TEST_F(ParentsTest, EachCancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
