@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,11 +125,18 @@ TEST_F(SeriesGraph, ADailySeriesOfTenToTwentyIsDrawnAgainstEightToTwentyFour) {
     EXPECT_EQ(y.high, 24.0);
     EXPECT_EQ(y.tick_interval, 16.0 * single(0.1f));
     EXPECT_EQ(y.decimals, 1);
+    EXPECT_EQ(y.minor_ticks, 1);
     EXPECT_EQ(std::string(y.title.view()), platform::blank_padded("deg-C", 25));
     EXPECT_EQ(std::string(results_graph.title.view()),
               platform::blank_padded("Epilimnion Temp.", 40));
 
-    // The recording surface: the titles, the tick labels of both axes and the curve.
+    // The recording surface: the chart in the region (20, 30) to (620, 430) of the main
+    // window on background 0, the titles, the tick labels of both axes and the curve.
+    const std::vector<std::string> log = surface().log();
+    EXPECT_EQ(log.at(0), "viewport 20 30 620 430");
+    const auto background = std::find(log.begin(), log.end(), "rect 3 0 0 10240 7680");
+    ASSERT_NE(background, log.end());
+    EXPECT_EQ(*std::prev(background), "colour 0");
     EXPECT_TRUE(drew_text("Epilimnion Temp."));
     EXPECT_TRUE(drew_text("Days"));
     EXPECT_TRUE(drew_text("deg-C"));

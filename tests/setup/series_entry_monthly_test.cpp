@@ -90,8 +90,10 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
 
     const auto& opened = shown().at(1).opened;
     EXPECT_EQ(opened.texts.at(MONTHLY_TITLE_TEXT), series_entry_row(c.series).monthly_title);
-    EXPECT_EQ(opened.texts.at(MONTH_UNIT_LABELS[0]),
-              " " + std::string(series_entry_row(c.series).short_unit));
+    for (const int label : MONTH_UNIT_LABELS) {
+        EXPECT_EQ(opened.texts.at(label), " " + std::string(series_entry_row(c.series).short_unit))
+            << "unit label " << label;
+    }
     for (const auto& [m, text] : c.shown) {
         EXPECT_EQ(opened.texts.at(month_edit(m)), text) << "month " << m;
     }

@@ -10,6 +10,7 @@
 #include "engine/day_table.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
+#include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 #include "tests/setup/series_entry_fixture.h"
@@ -19,10 +20,23 @@ namespace {
 
 int month_edit(int m) { return MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)]; }
 
-using ParentsTest = SeriesEntryTest;
+class ParentsTest : public SeriesEntryTest {
+protected:
+    // Twelve monthly lake depths of 20 m entered from dialog 112, which is then cancelled.
+    void enter_lake_depths_of_20_m_then_cancel() {
+        press_in_parent(112, 1063);
+        platform::ScriptedShowing& lake = expect(105);
+        for (int m = 1; m <= 12; ++m) lake.type(month_edit(m), "20");
+        lake.press(platform::DIALOG_OK);
+        expect(112).press(platform::DIALOG_CANCEL);
+        show_parent(112);
+    }
+};
 
 TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) {
     const ForcingSeries before = forcing_series[WATER_TEMPERATURE];
+    set_message_caption("Left by the parent");
+    set_message_text("left by the parent");
     press_in_parent(112, 1062);
     expect(105).type(month_edit(1), "junk").press(platform::DIALOG_CANCEL);
     expect(112).press(platform::DIALOG_CANCEL);
@@ -30,6 +44,9 @@ TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) 
     EXPECT_EQ(shown_ids(), (std::vector<int>{112, 105, 112}));
     EXPECT_EQ(forcing_series[WATER_TEMPERATURE].values, before.values);
     EXPECT_TRUE(scripted().boxes().empty());
+    // The series entry starts by blanking the message buffers.
+    EXPECT_EQ(message_buffers.message_caption, std::string(MESSAGE_BUFFER_LENGTH, ' '));
+    EXPECT_EQ(message_buffers.message_text, std::string(MESSAGE_BUFFER_LENGTH, ' '));
 }
 
 TEST_F(ParentsTest, EachCancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
@@ -90,12 +107,7 @@ TEST_F(ParentsTest, MonthlyLakeDepthsReachTheDayTablesButNotTheLayerVolumes) {
     prepare_daily_series(MIXED_LAYER_DEPTH);
     const DayTable epilimnion = daily_forcing.daily_epilimnion_volume;
     const DayTable hypolimnion = daily_forcing.daily_hypolimnion_volume;
-    press_in_parent(112, 1063);
-    platform::ScriptedShowing& lake = expect(105);
-    for (int m = 1; m <= 12; ++m) lake.type(month_edit(m), "20");
-    lake.press(platform::DIALOG_OK);
-    expect(112).press(platform::DIALOG_CANCEL);
-    show_parent(112);
+    enter_lake_depths_of_20_m_then_cancel();
     for (int d = 1; d <= DAYS_PER_YEAR; ++d) {
         ASSERT_EQ(daily_value(LAKE_DEPTH, d), 20.0) << d;
         ASSERT_EQ(daily_value(MIXED_LAYER_DEPTH, d), 5.0) << d;
@@ -103,6 +115,39 @@ TEST_F(ParentsTest, MonthlyLakeDepthsReachTheDayTablesButNotTheLayerVolumes) {
     EXPECT_EQ(lake_profile.max_lake_depth, 20.0);
     EXPECT_EQ(daily_forcing.daily_epilimnion_volume, epilimnion);
     EXPECT_EQ(daily_forcing.daily_hypolimnion_volume, hypolimnion);
+}
+
+// The mixed-layer depth is prepared again after monthly lake depths, so its fully mixed
+// days and their ramps follow its own weekly points (7-day ramps), not the lake depth's
+// monthly ones (30 days). Weekly depths of 20 m in weeks 5 to 10 and 30 to 35, 10 m
+// otherwise: two runs of fully mixed days under a lake of 20 m, a ramp after the first.
+TEST_F(ParentsTest, MonthlyLakeDepthsPrepareTheMixedLayerDepthOnTheNewDepths) {
+    ForcingSeries& mixed = forcing_series[MIXED_LAYER_DEPTH];
+    mixed.values.clear();
+    for (int week = 1; week <= 52; ++week) {
+        const bool plateau = (week >= 5 && week <= 10) || (week >= 30 && week <= 35);
+        mixed.values.push_back(plateau ? 20.0 : 10.0);
+    }
+    mixed.npoints = 52;
+    mixed.grid_step = WEEKLY;
+    prepare_daily_series(MIXED_LAYER_DEPTH);
+    enter_lake_depths_of_20_m_then_cancel();
+    ASSERT_EQ(forcing_series[LAKE_DEPTH].values, std::vector<double>(12, 20.0));
+
+    const DayTable after_entry = daily_forcing.daily_values(MIXED_LAYER_DEPTH);
+    int first_mixed = 1;
+    while (first_mixed < DAYS_PER_YEAR && daily_value(MIXED_LAYER_DEPTH, first_mixed) != 0.0) ++first_mixed;
+    ASSERT_EQ(daily_value(MIXED_LAYER_DEPTH, first_mixed), 0.0) << "no fully mixed day";
+    int e = first_mixed;  // the last day of the first run of fully mixed days
+    while (e < DAYS_PER_YEAR && daily_value(MIXED_LAYER_DEPTH, e + 1) == 0.0) ++e;
+    ASSERT_LT(e, 100) << "the first run of fully mixed days is not in the first weeks";
+    // Seven days grow to the depth of day e + 8; the days after it are no ramp.
+    EXPECT_DOUBLE_EQ(daily_value(MIXED_LAYER_DEPTH, e + 7), daily_value(MIXED_LAYER_DEPTH, e + 8));
+    EXPECT_DOUBLE_EQ(daily_value(MIXED_LAYER_DEPTH, e + 1), daily_value(MIXED_LAYER_DEPTH, e + 8) / 7.0);
+    EXPECT_GT(daily_value(MIXED_LAYER_DEPTH, e + 9), 10.0 * 0.9);
+    // The same table as a preparation anew on the new lake depths.
+    prepare_daily_series(MIXED_LAYER_DEPTH);
+    EXPECT_EQ(after_entry, daily_forcing.daily_values(MIXED_LAYER_DEPTH));
 }
 
 TEST_F(ParentsTest, DialogVocParametersKeepsTheFirstTwentyCharactersOfItsTypedTexts) {
