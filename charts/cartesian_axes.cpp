@@ -1,13 +1,16 @@
 // The Cartesian layout: X and Y axes (linear or logarithmic) on the four sides of the
 // plot box, and the category X axis of bar and line graphs.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "charts/axis_drawing.h"
 #include "charts/chart_layout.h"
 #include "charts/chart_text.h"
 #include "charts/graph_window.h"
+#include "platform/field_format.h"
 
 namespace charts {
 
@@ -18,6 +21,7 @@ constexpr double Y_LABEL_GAP = 64;           // beyond the tick's outer end
 constexpr double X_TITLE_GAP = 288;          // beyond the label line
 constexpr double Y_TITLE_GAP = 704;          // beyond the label column
 constexpr double Y_TITLE_GAP_VERTICAL = 352; // with vertical labels
+constexpr double Y_TITLE_CLEARANCE = 64;     // least gap between wide labels and the title
 constexpr double CATEGORY_LABEL_GAP = 384;   // outside the axis line
 
 int opposite(int position) {
@@ -140,17 +144,33 @@ void draw_major_label(const Axis& axis, bool x_axis, double at, double label_lin
     }
 }
 
+// How far a Y label reaches out from its label column, in window units: its width in the
+// label font in force (blanks dropped, as drawn), or one font height when it is written
+// upwards.
+double y_label_reach(const Axis& axis, std::string_view label, double sx) {
+    if (axis.vertical_labels) return current_font_height() * sx;
+    const std::size_t first = std::min(label.find_first_not_of(' '), label.size());
+    const std::string_view shown = platform::trim_trailing_blanks(label.substr(first));
+    return shown.empty() ? 0 : chart_surface().text_extent(shown) * sx;
+}
+
+// Where the major labels of an axis lie: the label line of an X axis, or the label
+// column of a Y axis, of the last major tick handled, and how far the widest Y label
+// reaches out from its column (window units; 0 on an X axis).
+struct AxisLabels {
+    double line = 0;
+    double reach = 0;
+};
+
 // Grid line, tick and major label of every tick of an X axis (across the bottom or
-// top) or a Y axis (up the left or right side). Returns the label line of an X axis,
-// or the label column of a Y axis, of the last major tick handled: only major ticks
-// are labelled, so the title goes beyond their labels even when the axis ends on a
-// minor tick.
-double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
-                       double sy) {
+// top) or a Y axis (up the left or right side). Only major ticks are labelled, so the
+// title goes beyond their labels even when the axis ends on a minor tick.
+AxisLabels draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
+                           double sy) {
     platform::GraphicsSurface& surface = chart_surface();
     const AxisSide side = x_axis ? x_side(axis) : y_side(axis);
     const double gap = x_axis ? X_LABEL_GAP : Y_LABEL_GAP;
-    double label_line = side.line - gap * side.d;
+    AxisLabels labels{side.line - gap * side.d, 0};
     walk_ticks(scale, [&](const Tick& tick) {
         const double at = x_axis ? PLOT_LEFT + PLOT_WIDTH * tick.fraction
                                  : PLOT_BOTTOM - PLOT_HEIGHT * tick.fraction;
@@ -173,28 +193,44 @@ double draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis, do
             draw_y_tick(at, mark);
         }
         if (tick.major) {
-            label_line = mark.label;
-            draw_major_label(axis, x_axis, at, mark.label, sx, sy,
-                             tick_label(tick.value, axis.decimals));
+            const std::string label = tick_label(tick.value, axis.decimals);
+            labels.line = mark.label;
+            if (!x_axis) labels.reach = std::max(labels.reach, y_label_reach(axis, label, sx));
+            draw_major_label(axis, x_axis, at, mark.label, sx, sy, label);
             surface.set_colour(axis.minor_tick_colour);
         }
     });
-    return label_line;
+    return labels;
+}
+
+// How far beyond the label column the centre of a Y title's band lies, in window units,
+// with the title font in force: 704 (352 with vertical labels), or, where the widest
+// label would reach into the band there, just far enough out for the band to clear it
+// by Y_TITLE_CLEARANCE; but never so far that the band passes the frame, whose line the
+// title would cross (it then keeps at least its usual place).
+double y_title_offset(const Axis& axis, const AxisLabels& labels, double sx) {
+    const double gap = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
+    const double half_band = current_font_height() * sx / 2;
+    if (labels.reach <= gap - half_band) return gap;
+    const double d = y_side(axis).d;
+    const double frame = d > 0 ? 0 : WINDOW_WIDTH;
+    const double widest_clear = (labels.line - frame) * d - half_band;
+    return std::max(gap, std::min(labels.reach + Y_TITLE_CLEARANCE + half_band, widest_clear));
 }
 
 // The title beyond the labels: across under (or over) an X axis, upwards beside a Y
 // axis, in the title font (or the font in force when that cannot be selected).
-void draw_axis_title(const Axis& axis, bool x_axis, double label_line, double sx, double sy) {
+void draw_axis_title(const Axis& axis, bool x_axis, const AxisLabels& labels, double sx,
+                     double sy) {
     select_chart_font(axis.title_font);
     chart_surface().set_colour(axis.title_colour);
     if (x_axis) {
-        const double title_line = label_line - X_TITLE_GAP * x_side(axis).d;
+        const double title_line = labels.line - X_TITLE_GAP * x_side(axis).d;
         draw_text_centred(sx, sy, PLOT_LEFT, PLOT_RIGHT, title_line, title_line,
                           axis.title.view());
         return;
     }
-    const double gap = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
-    const double title_band = label_line - gap * y_side(axis).d;
+    const double title_band = labels.line - y_title_offset(axis, labels, sx) * y_side(axis).d;
     draw_vertical_text_centred(sx, sy, title_band, title_band, PLOT_TOP, PLOT_BOTTOM,
                                axis.title.view());
 }
@@ -204,8 +240,8 @@ ChartStatus draw_ticked_axis(const Axis& axis, const TickScale& scale, bool x_ax
                              double sy) {
     chart_surface().set_colour(axis.minor_tick_colour);
     if (select_chart_font(axis.label_font) < 0) return CHART_FONT_UNAVAILABLE;
-    const double label_line = draw_axis_ticks(axis, scale, x_axis, sx, sy);
-    draw_axis_title(axis, x_axis, label_line, sx, sy);
+    const AxisLabels labels = draw_axis_ticks(axis, scale, x_axis, sx, sy);
+    draw_axis_title(axis, x_axis, labels, sx, sy);
     return CHART_OK;
 }
 
@@ -229,7 +265,7 @@ ChartStatus draw_category_x_axis(const Axis& axis, const TickScale& scale, doubl
         }
         draw_x_tick(x, tick_mark(axis.tick_type, side.line, side.d, MAJOR_TICK_LENGTH, 0));
     }
-    draw_axis_title(axis, true, label_line, sx, sy);
+    draw_axis_title(axis, true, AxisLabels{label_line, 0}, sx, sy);
     return CHART_OK;
 }
 

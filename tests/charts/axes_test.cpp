@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,83 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"inside_ticks_1_5_ends_minor", AXIS_X, POSITION_BOTTOM, 1.5, 1, 2, 1, 6032 + 432 - 160},
         TitleCase{"left_1_5_ends_minor", AXIS_Y, POSITION_LEFT, 1.5, 1, 2, 3, 1300 - 304 - 704 - 160},
         TitleCase{"right_1_5_ends_minor", AXIS_Y, POSITION_RIGHT, 1.5, 1, 2, 3, 8940 + 304 + 704 - 160}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Y title keeps its band centred 704 beyond the label column (352 with vertical
+// labels) unless the widest major label would reach into it; it then moves out until the
+// band clears that label by 64, but never past the frame, and never nearer the axis.
+// The label column lies 304 beyond the axis line (240 + 64); the title font is 20 px
+// and the labels' font 6 is 5 px a character and 11 px high, 16 units a pixel.
+struct WideLabelCase {
+    const char* name;
+    int position;
+    double low, high, interval;
+    int decimals;
+    bool vertical_labels;
+    int label_font;
+    int region_width;  // px
+    double title_at;   // window x of the title's upper-left corner
+};
+
+void PrintTo(const WideLabelCase& c, std::ostream* os) { *os << c.name; }
+
+class YTitlesBesideWideLabels : public Axes,
+                                public ::testing::WithParamInterface<WideLabelCase> {};
+
+TEST_P(YTitlesBesideWideLabels, ClearTheWidestLabel) {
+    const WideLabelCase& c = GetParam();
+    start_chart(XY);
+    graph.region_x1 = c.region_width - 1;
+    Axis y = axis(AXIS_Y, c.low, c.high, c.interval, 1);
+    y.position = c.position;
+    y.decimals = c.decimals;
+    y.vertical_labels = c.vertical_labels;
+    y.label_font = c.label_font;
+    y.title = "Titled";
+    ASSERT_EQ(draw({axis(AXIS_X, 0, 1, 1, 1), y}), CHART_OK);
+    const auto shown = logged_texts(surface());
+    const auto title = std::find_if(shown.begin(), shown.end(),
+                                    [](const auto& text) { return text.text == "Titled"; });
+    ASSERT_NE(title, shown.end());
+    EXPECT_DOUBLE_EQ(title->x, c.title_at);
+}
+
+constexpr double LEFT_COLUMN = 1300 - 304;
+constexpr double RIGHT_COLUMN = 8940 + 304;
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelWidths, YTitlesBesideWideLabels,
+    ::testing::Values(
+        // "0.00000" reaches 480 (6 x 80), short of the band's inner edge at 704 - 160.
+        WideLabelCase{"left_6_characters_stay", POSITION_LEFT, 0, 1, 1, 4, false, 6, 640,
+                      LEFT_COLUMN - 704 - 160},
+        // "0.000000" reaches 560: the band moves to 560 + 64 + 160.
+        WideLabelCase{"left_7_characters_move", POSITION_LEFT, 0, 1, 1, 5, false, 6, 640,
+                      LEFT_COLUMN - 784 - 160},
+        // The widest label is the first, "-100.00", not the last, "0.00".
+        WideLabelCase{"left_widest_label_first", POSITION_LEFT, -100, 0, 100, 2, false, 6, 640,
+                      LEFT_COLUMN - 784 - 160},
+        // "0.00000000" would need 944; the band stops at the frame, x 0.
+        WideLabelCase{"left_9_characters_stop_at_the_frame", POSITION_LEFT, 0, 1, 1, 7, false, 6,
+                      640, 0},
+        WideLabelCase{"right_6_characters_stay", POSITION_RIGHT, 0, 1, 1, 4, false, 6, 640,
+                      RIGHT_COLUMN + 704 - 160},
+        WideLabelCase{"right_7_characters_move", POSITION_RIGHT, 0, 1, 1, 5, false, 6, 640,
+                      RIGHT_COLUMN + 784 - 160},
+        WideLabelCase{"right_9_characters_stop_at_the_frame", POSITION_RIGHT, 0, 1, 1, 7, false,
+                      6, 640, 10240 - 320},
+        // Vertical labels reach one font height: 176 in font 6 stays short of 352 - 160,
+        // 320 in the 20 px font 1 moves the band to 320 + 64 + 160.
+        WideLabelCase{"left_vertical_11_px_stay", POSITION_LEFT, 0, 1, 1, 3, true, 6, 640,
+                      LEFT_COLUMN - 352 - 160},
+        WideLabelCase{"left_vertical_20_px_move", POSITION_LEFT, 0, 1, 1, 3, true, 1, 640,
+                      LEFT_COLUMN - 544 - 160},
+        WideLabelCase{"right_vertical_20_px_move", POSITION_RIGHT, 0, 1, 1, 3, true, 1, 640,
+                      RIGHT_COLUMN + 544 - 160},
+        // 80 units a pixel: the band (800 either side of its centre) cannot clear the
+        // labels inside the frame, and keeps its usual place.
+        WideLabelCase{"narrow_region_keeps_the_usual_place", POSITION_LEFT, 0, 1, 1, 3, false, 6,
+                      128, LEFT_COLUMN - 704 - 800}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Axes, ZeroLineOfAYAxis) {

@@ -1,6 +1,7 @@
 // The results chart of runs whose length is not a whole number of major time ticks,
 // drawn on the Qt raster surface as in the main window and saved as PNGs in the
-// artefact directory: the time axis title lies wholly below the tick labels.
+// artefact directory: the time axis title lies wholly below the tick labels, and the
+// concentration axis title between the frame and its tick labels.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/model_data.h"
 #include "engine/model_run.h"
 #include "platform/qt/raster_surface.h"
+#include "tests/charts/raster_columns.h"
 #include "tests/support/scripted_platform.h"
 
 namespace {
@@ -35,15 +37,14 @@ struct PictureCase {
     double years;
 };
 
-class ResultsChartPicture : public test_support::ScriptedPlatformTest,
-                            public ::testing::WithParamInterface<PictureCase> {
+class ResultsChartDrawing : public test_support::ScriptedPlatformTest {
 protected:
-    ResultsChartPicture() : raster(WIDTH, HEIGHT) {
+    ResultsChartDrawing() : raster(WIDTH, HEIGHT) {
         scripted().use_surface(raster);
         reset_results_chart();
         reset_model_run();
     }
-    ~ResultsChartPicture() override {
+    ~ResultsChartDrawing() override {
         reset_results_chart();
         reset_model_run();
         reset_engine_data_set();
@@ -87,6 +88,9 @@ protected:
     platform::qt::RasterSurface raster;
 };
 
+class ResultsChartPicture : public ResultsChartDrawing,
+                            public ::testing::WithParamInterface<PictureCase> {};
+
 TEST_P(ResultsChartPicture, TimeTitleLiesBelowTheTickLabels) {
     const PictureCase& c = GetParam();
     draw_run(c.years);
@@ -107,5 +111,16 @@ INSTANTIATE_TEST_SUITE_P(RunLengths, ResultsChartPicture,
                                            PictureCase{"1_5_years", 1.5},
                                            PictureCase{"26_years", 26.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The concentration labels "10.0" to "0.0" are up to 40 px wide in the 20 px title font,
+// wider than the room the title's usual band leaves them. In the left margin, from the
+// frame (column 20) to the plot box (column 96), over the plot box's rows (95 to 345)
+// and the half labels beyond them, the title shares no column with the frame or the
+// labels (the labels, the ticks and the frame in colour 15).
+TEST_F(ResultsChartDrawing, ConcentrationTitleStandsBetweenTheFrameAndTheTickLabels) {
+    draw_run(27.0);
+    charts::testing::expect_y_title_between_frame_and_labels(raster, TITLE_COLOUR, LABEL_COLOUR,
+                                                             {20, 85, 95, 355});
+}
 
 }  // namespace

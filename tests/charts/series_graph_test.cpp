@@ -1,7 +1,7 @@
 // The series graph of dialog 118: the refusal of a series not loaded from a file, the
 // chart of a daily series on the recording surface, the main window given back its run
 // title, the Y range of negative, zero and flat series, and a PNG of a real data file
-// drawn on the Qt raster surface.
+// drawn on the Qt raster surface, its value axis title clear of the tick labels.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "platform/qt/raster_surface.h"
 #include "platform/scripted/scripted_dialogs.h"
 #include "tests/charts/chart_log.h"
+#include "tests/charts/raster_columns.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/series_file_template.h"
 
@@ -250,19 +251,28 @@ TEST(ArrayExtreme, TakesOnlyStrictlyLargerOrSmallerValuesAndTheFirstForShortArra
 }
 
 // A real daily data file loaded through the dialog's loader and drawn on the raster
-// surface; the picture goes to the artefact directory.
-TEST_F(SeriesGraph, APngOfADailyDataFile) {
-    platform::qt::RasterSurface raster(640, 480);
-    scripted().use_surface(raster);
-    forcing_series[WATER_TEMPERATURE].grid_step = DAILY;
-    forcing_series[WATER_TEMPERATURE].need_entry = true;
-    pressed_button_id = 1062;
-    dialog_.set_text(DATA_DIRECTORY_EDIT, std::string(UDODA_TEST_DATA_DIR) + "/setup");
-    dialog_.set_text(DATA_FILENAME_EDIT, "daily_water_temp.dat");
-    load_series_file_from_dialog(dialog_, LOAD_DATA_FILE_BUTTON, 1062);
-    ASSERT_TRUE(forcing_series[WATER_TEMPERATURE].from_file)
-        << dialog_.text(FILE_STATUS_TEXT) << " / " << dialog_.text(FILE_INPUT_ERRORS_TEXT);
-    graph(WATER_TEMPERATURE);
+// surface.
+class SeriesGraphPicture : public SeriesGraph {
+protected:
+    void graph_daily_water_temperature_file() {
+        scripted().use_surface(raster);
+        forcing_series[WATER_TEMPERATURE].grid_step = DAILY;
+        forcing_series[WATER_TEMPERATURE].need_entry = true;
+        pressed_button_id = 1062;
+        dialog_.set_text(DATA_DIRECTORY_EDIT, std::string(UDODA_TEST_DATA_DIR) + "/setup");
+        dialog_.set_text(DATA_FILENAME_EDIT, "daily_water_temp.dat");
+        load_series_file_from_dialog(dialog_, LOAD_DATA_FILE_BUTTON, 1062);
+        ASSERT_TRUE(forcing_series[WATER_TEMPERATURE].from_file)
+            << dialog_.text(FILE_STATUS_TEXT) << " / " << dialog_.text(FILE_INPUT_ERRORS_TEXT);
+        graph(WATER_TEMPERATURE);
+    }
+
+    platform::qt::RasterSurface raster{640, 480};
+};
+
+// The picture goes to the artefact directory.
+TEST_F(SeriesGraphPicture, APngOfADailyDataFile) {
+    ASSERT_NO_FATAL_FAILURE(graph_daily_water_temperature_file());
     EXPECT_NEAR(results_axes[1].low, 4.0 * 0.8, 0.05);
     EXPECT_NEAR(results_axes[1].high, 24.0 * 1.2, 0.05);
     const QString path = QString(UDODA_ARTEFACT_DIR) + "/series_graph_daily_water_temperature.png";
@@ -277,6 +287,18 @@ TEST_F(SeriesGraph, APngOfADailyDataFile) {
     }
     EXPECT_GE(curve_columns, 430);
     EXPECT_EQ(raster.pixel_index(110, 330), 0);
+}
+
+// The value axis's labels, "28.8" and the like, are 40 px wide in the 20 px title font:
+// wider than the room the title's usual band leaves them. The title (colour 14) stands
+// between the frame (column 20, the region's left edge) and the labels (colour 15, as the
+// ticks and the frame), sharing no column with either. The left margin runs from the
+// frame to the plot box (column 96), over the plot box's rows (95 to 345) and the half
+// labels beyond them, clear of the frame's cut corners.
+TEST_F(SeriesGraphPicture, TheValueAxisTitleStandsBetweenTheFrameAndTheTickLabels) {
+    ASSERT_NO_FATAL_FAILURE(graph_daily_water_temperature_file());
+    charts::testing::expect_y_title_between_frame_and_labels(raster, 14, 15,
+                                                             {20, 85, 95, 355});
 }
 
 }  // namespace
