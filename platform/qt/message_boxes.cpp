@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -53,13 +54,23 @@ int whole_lines_width(const QMessageBox& box) {
     return std::max(caption, text);
 }
 
-// Widens the box's layout to whole_lines_width; the box keeps its own upper limit (the
-// screen). Called once the text, the icon and the buttons are set.
+// The widest a box may be (pixels), as QMessageBox limits itself: the whole screen up to
+// 1024 pixels, else the screen less 480 pixels and at most 1000.
+int widest_box(const QMessageBox& box) {
+    const int screen = box.screen()->availableGeometry().width();
+    return screen <= 1024 ? screen : std::min(screen - 480, 1000);
+}
+
+// Widens the box's layout to whole_lines_width, within widest_box: wider lines wrap.
+// Called once the text, the icon and the buttons are set.
 void keep_lines_whole(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr) return;
-    grid->addItem(new QSpacerItem(whole_lines_width(box), 0, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    const QMargins margins = grid->contentsMargins();
+    const int width = std::min(whole_lines_width(box),
+                               widest_box(box) - margins.left() - margins.right());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 void make_task_modal(QMessageBox& box, const QString& text, const QString& caption) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -97,6 +98,7 @@ struct BoxLook {
     int text_height = 0;
     int line_spacing = 0;
     QFont font;
+    bool contents_inside = false;  // the text and the button lie within the box
 };
 
 // Shows a box and answers it, returning its look.
@@ -109,12 +111,17 @@ BoxLook look_of_box(QtWindowing& windowing, const char* text, const char* captio
         timer.stop();
         look.width = box->width();
         look.font = box->font();
+        const QRect inside = box->rect();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        look.contents_inside = inside.contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text() != box->text()) continue;
             look.text_height = label->height();
             look.line_spacing = label->fontMetrics().lineSpacing();
+            look.contents_inside = look.contents_inside &&
+                                   inside.contains(QRect(label->mapTo(box, QPoint()), label->size()));
         }
-        box->button(QMessageBox::Ok)->click();
+        ok->click();
     });
     timer.start(5);
     windowing.message_box(text, caption, platform::MESSAGE_OK);
@@ -144,7 +151,20 @@ TEST_F(QtWindowingTest, BoxShowsItsCaptionAndItsLinesWhole) {
             << c.caption;
         ASSERT_GT(look.line_spacing, 0) << c.caption;
         EXPECT_LT(look.text_height, (c.lines + 1) * look.line_spacing) << c.caption;
+        EXPECT_TRUE(look.contents_inside) << c.caption;
     }
+}
+
+// A line wider than the screen allows is wrapped inside the box, not pushed out of it.
+TEST_F(QtWindowingTest, BoxWrapsALineTooWideForTheScreenWithinItself) {
+    const BoxLook look = look_of_box(
+        windowing,
+        "The enabletemplate flag was specified in the flags member of a structure for the "
+        "corresponding common dialog box, but the application failed to provide a "
+        "corresponding template.",
+        "Tile open dialog failure");
+    EXPECT_TRUE(look.contents_inside);
+    EXPECT_LE(look.width, QApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(QtWindowingTest, BoxFromAWorkerIsShownOnTheGuiThreadWhileTheWorkerWaits) {
