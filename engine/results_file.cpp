@@ -23,6 +23,8 @@ namespace {
 
 // The open results file; written only by the run.
 platform::TextFileWriter writer;
+// results_path as it was when the open file was created.
+std::string open_file_path(RESULTS_PATH_LENGTH, ' ');
 
 // The lines of the open file that could not be written.
 struct LostLines {
@@ -61,11 +63,20 @@ int create_results_file(std::string_view name) {
     return writer.create_new(name);
 }
 
+// After No to replacing a file, a file chosen before stays the one that the next run
+// writes; results_path names it again, so that the run's closing box shows that file.
+void keep_naming_the_open_file() {
+    if (results_file.results_file_open) results_file.results_path = open_file_path;
+}
+
 }  // namespace
 
 void open_results_file() {
     const std::string_view name = results_file.results_path;
-    if (!may_replace_existing(name)) return;
+    if (!may_replace_existing(name)) {
+        keep_naming_the_open_file();
+        return;
+    }
     writer.close();  // an earlier choice not yet written stays empty
     results_file.results_file_open = false;
     lost_lines = LostLines{};
@@ -76,6 +87,7 @@ void open_results_file() {
         return;
     }
     results_file.results_file_open = true;
+    open_file_path = results_file.results_path;
 }
 
 void write_results_header() { write_whole_line(RESULTS_HEADER, 0.0); }
@@ -139,4 +151,5 @@ void reset_results_file() {
     writer.close();
     lost_lines = LostLines{};
     results_file = ResultsFile{};
+    open_file_path = results_file.results_path;
 }

@@ -32,7 +32,8 @@ inline constexpr std::size_t RESULTS_LINE_LENGTH = 271;
 // only after Yes to the overwrite question; a deletion or creation that fails writes
 // " IERR =" and the status code of that failure (I3) in the main window and leaves
 // results_file_open false. A file still open from an earlier choice is closed (and stays
-// empty) before the new one is created.
+// empty) before the new one is created; after No it stays open, and results_path names
+// it again.
 void open_results_file();
 
 // Writes the header line; called by the run when it starts with the file open.

@@ -1,6 +1,13 @@
 #include "platform/qt/message_boxes.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 #include "platform/field_format.h"
 #include "platform/qt/texts.h"
@@ -24,6 +31,48 @@ QMessageBox::Icon icon_of(int style) {
     }
 }
 
+// Room in a title bar beside the caption, for the window icon and the window buttons,
+// and room in the box beside the widest text line, for the icon and the spacings; in
+// lines of the box's font.
+constexpr int TITLE_BAR_ROOM_LINES = 6;
+constexpr int TEXT_ROOM_LINES = 3;
+
+// The width (pixels) in which the caption, in a bold title-bar font, and every text line
+// are shown whole; the box would otherwise wrap lines wider than about 500 pixels and
+// let the title bar cut a caption wider than the text.
+int whole_lines_width(const QMessageBox& box) {
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int line = box.fontMetrics().height();
+    const int caption = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) +
+                        TITLE_BAR_ROOM_LINES * line;
+    int widest_line = 0;
+    for (const QString& text_line : box.text().split(QLatin1Char('\n'))) {
+        widest_line = std::max(widest_line, box.fontMetrics().horizontalAdvance(text_line));
+    }
+    const int text = box.iconPixmap().width() + widest_line + TEXT_ROOM_LINES * line;
+    return std::max(caption, text);
+}
+
+// The widest a box may be (pixels), as QMessageBox limits itself: the whole screen up to
+// 1024 pixels, else the screen less 480 pixels and at most 1000.
+int widest_box(const QMessageBox& box) {
+    const int screen = box.screen()->availableGeometry().width();
+    return screen <= 1024 ? screen : std::min(screen - 480, 1000);
+}
+
+// Widens the box's layout to whole_lines_width, within widest_box: wider lines wrap.
+// Called once the text, the icon and the buttons are set.
+void keep_lines_whole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = std::min(whole_lines_width(box),
+                               widest_box(box) - margins.left() - margins.right());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void make_task_modal(QMessageBox& box, const QString& text, const QString& caption) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
@@ -40,6 +89,7 @@ int show_message_box(QWidget* owner, std::string_view text, std::string_view cap
     box.setIcon(icon_of(style));
     const bool yes_no = (style & BUTTON_BITS) == YES_NO_BUTTONS;
     box.setStandardButtons(yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    keep_lines_whole(box);
     box.exec();
     if (!yes_no) return ANSWER_OK;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? ANSWER_YES : ANSWER_NO;
@@ -50,6 +100,7 @@ void show_about_box(QWidget* owner, const QString& text) {
     make_task_modal(box, text, QStringLiteral("About ") + text.section(QLatin1Char('\n'), 0, 0));
     box.setIcon(QMessageBox::Information);
     box.setStandardButtons(QMessageBox::Ok);
+    keep_lines_whole(box);
     box.exec();
 }
 

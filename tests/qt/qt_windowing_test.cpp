@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -87,6 +89,82 @@ TEST_F(QtWindowingTest, TextIsShownAsPlainText) {
     windowing.message_box(" Model already running\nPress <Run\\Stop> to terminate", "Run Error", 0x30);
     ASSERT_TRUE(answerer.answered());
     EXPECT_EQ(answerer.seen()->text, " Model already running\nPress <Run\\Stop> to terminate");
+}
+
+// What a shown box looked like: its width, and the height and the font of the label
+// that shows its text.
+struct BoxLook {
+    int width = 0;
+    int text_height = 0;
+    int line_spacing = 0;
+    QFont font;
+    bool contents_inside = false;  // the text and the button lie within the box
+};
+
+// Shows a box and answers it, returning its look.
+BoxLook look_of_box(QtWindowing& windowing, const char* text, const char* caption) {
+    BoxLook look;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        timer.stop();
+        look.width = box->width();
+        look.font = box->font();
+        const QRect inside = box->rect();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        look.contents_inside = inside.contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != box->text()) continue;
+            look.text_height = label->height();
+            look.line_spacing = label->fontMetrics().lineSpacing();
+            look.contents_inside = look.contents_inside &&
+                                   inside.contains(QRect(label->mapTo(box, QPoint()), label->size()));
+        }
+        ok->click();
+    });
+    timer.start(5);
+    windowing.message_box(text, caption, platform::MESSAGE_OK);
+    return look;
+}
+
+// A caption wider than the text is not cut by the title bar (bold there, beside the
+// window icon and three window buttons), and lines of a long text are not wrapped.
+TEST_F(QtWindowingTest, BoxShowsItsCaptionAndItsLinesWhole) {
+    struct Case {
+        const char* text;
+        const char* caption;
+        int lines;
+    };
+    for (const Case& c : {Case{"Run completed", "Model Status", 1},
+                          Case{"Press OK\nto Continue", "Information", 2},
+                          Case{"Parameter file read successfully", "Operation Status Report", 1},
+                          Case{"Simulates a volatile organic compound in a lake of two well-mixed "
+                               "layers,\nthe epilimnion and the hypolimnion, with air-water gas "
+                               "exchange, mixing",
+                               "About DOD Udoda", 2}}) {
+        const BoxLook look = look_of_box(windowing, c.text, c.caption);
+        QFont bold = look.font;
+        bold.setBold(true);
+        const int title_bar_room = 4 * QFontMetrics(look.font).height();
+        EXPECT_GE(look.width, QFontMetrics(bold).horizontalAdvance(c.caption) + title_bar_room)
+            << c.caption;
+        ASSERT_GT(look.line_spacing, 0) << c.caption;
+        EXPECT_LT(look.text_height, (c.lines + 1) * look.line_spacing) << c.caption;
+        EXPECT_TRUE(look.contents_inside) << c.caption;
+    }
+}
+
+// A line wider than the screen allows is wrapped inside the box, not pushed out of it.
+TEST_F(QtWindowingTest, BoxWrapsALineTooWideForTheScreenWithinItself) {
+    const BoxLook look = look_of_box(
+        windowing,
+        "The enabletemplate flag was specified in the flags member of a structure for the "
+        "corresponding common dialog box, but the application failed to provide a "
+        "corresponding template.",
+        "Tile open dialog failure");
+    EXPECT_TRUE(look.contents_inside);
+    EXPECT_LE(look.width, QApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(QtWindowingTest, BoxFromAWorkerIsShownOnTheGuiThreadWhileTheWorkerWaits) {

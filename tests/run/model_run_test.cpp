@@ -65,6 +65,24 @@ TEST_F(ModelRunTest, DefaultRunWritesHeaderAnd731LinesAndClosesTheFile) {
     EXPECT_EQ(boxes[1].style, platform::MESSAGE_EXCLAMATION);
 }
 
+// A file is chosen and opened, then another, existing file is chosen and not replaced:
+// the run writes the first file, and its closing box must name that file.
+TEST_F(ModelRunTest, NoToReplacingAnotherFileLeavesTheOpenFileNamedAtTheClose) {
+    model_parameters.total_time_years = 1.0;
+    choose_results_file("chosen.dat");
+    test_support::write_file_bytes(directory_.file("kept.dat"), "earlier results");
+    scripted().queue_answer(platform::ANSWER_NO);
+    choose_results_file("kept.dat");
+    run();
+
+    EXPECT_EQ(file_lines("chosen.dat").size(), 367u);
+    EXPECT_EQ(test_support::read_file_bytes(directory_.file("kept.dat")), "earlier results");
+    const auto boxes = scripted().boxes();  // the overwrite question, then the run's two
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].caption, "Closed Output File");
+    EXPECT_EQ(boxes[2].text, directory_.file("chosen.dat"));
+}
+
 TEST_F(ModelRunTest, LaterRunStartsWithTheFlowColumnsThePreviousRunLeft) {
     model_parameters.total_time_years = 1.0;
     choose_results_file("first.dat");
