@@ -101,20 +101,12 @@ bool prepare_child_dialog(int32_t s, int32_t showing, int32_t control_id) {
     return false;
 }
 
-// The monthly dialog is shown again after each failing OK; Cancel ends the entry with
-// the series as it was and its flags down, so that a user who finds no passing value
-// can still leave it (and reset, say, the mixed-layer depth before the lake depth).
 void enter_series(int32_t s, int32_t control_id) {
     for (int32_t showing = 1;; ++showing) {
         const bool monthly = prepare_child_dialog(s, showing, control_id);
-        const int closed_with = series_child_dialog.show_modal();
+        series_child_dialog.show_modal();
         series_child_dialog.release();
-        if (!monthly) return;
-        if (closed_with != platform::DIALOG_OK) {
-            clear_entry_flags();
-            return;
-        }
-        if (!monthly_ok_failed()) return;
+        if (!monthly || !monthly_ok_failed()) return;
         report_setup_entry_errors(control_id);
     }
 }

@@ -1,4 +1,4 @@
-// The series entry around its parent: Cancel in the showing loop, flags the parent's own
+// The series entry around its parent: the showing loop's Cancel, flags the parent's own
 // OK raised, nested entries, the rebuilt parents with their kept texts, routines and
 // status labels, and the layer volumes that a monthly entry leaves alone.
 
@@ -49,31 +49,18 @@ TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) 
     EXPECT_EQ(message_buffers.message_text, std::string(MESSAGE_BUFFER_LENGTH, ' '));
 }
 
-// After a failed OK and its report, Cancel ends the entry: the series keeps its points,
-// no flag is left for the parent, and the series can be entered afresh from the parent.
-TEST_F(ParentsTest, CancelAfterAFailedOkEndsTheEntryAndTheSeriesCanBeEnteredAgain) {
-    const ForcingSeries before = forcing_series[AIR_TEMPERATURE];
+TEST_F(ParentsTest, EachCancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
     press_in_parent(103, 1018);
     expect(105).type(month_edit(4), "x").press(platform::DIALOG_OK);
+    expect(105).press(platform::DIALOG_CANCEL);
     expect(105)
         .inspect([](const platform::Dialog& dialog) { EXPECT_EQ(dialog.text(month_edit(4)), "x"); })
         .press(platform::DIALOG_CANCEL);
-    expect(103)
-        .inspect([&before](const platform::Dialog&) {
-            EXPECT_EQ(forcing_series[AIR_TEMPERATURE].values, before.values);
-            EXPECT_FALSE(entry_error_flags.any_raised(12));
-        })
-        .press(1018);
-    expect(105)
-        .inspect([&before](const platform::Dialog& dialog) {
-            EXPECT_EQ(dialog.text(month_edit(4)), platform::format_fixed(before.values[3], 12, 2));
-        })
-        .type(month_edit(4), "14.25")
-        .press(platform::DIALOG_OK);
+    expect(105).type(month_edit(4), "14.25").press(platform::DIALOG_OK);
     expect(103).press(platform::DIALOG_CANCEL);
     show_parent(103);
-    EXPECT_EQ(shown_ids(), (std::vector<int>{103, 105, 105, 103, 105, 103}));
-    EXPECT_EQ(scripted().boxes().size(), 1u);
+    EXPECT_EQ(shown_ids(), (std::vector<int>{103, 105, 105, 105, 105, 103}));
+    EXPECT_EQ(scripted().boxes().size(), 3u);
     EXPECT_EQ(forcing_series[AIR_TEMPERATURE].values[3], 14.25);
     EXPECT_EQ(routine_calls, std::vector<std::string>{"cancel 103"});
 }
