@@ -14,22 +14,8 @@
 namespace run_tests {
 namespace {
 
-// The tightest tolerance of a reference run.
-constexpr double REFERENCE_TOLERANCE = 1e-12;
-
 TEST_F(AccuracyTest, DefaultRunConvergesAsTheToleranceFalls) {
-    model_parameters.tolerance = REFERENCE_TOLERANCE;
-    const RunConcentrations reference = run_concentrations();
-    ASSERT_EQ(reference.epilimnion.size(), 731u);
-
-    std::vector<double> differences;
-    for (const double tolerance : {1e-6, 1e-8, 1e-10}) {
-        model_parameters.tolerance = tolerance;
-        differences.push_back(largest_relative_difference(run_concentrations(), reference));
-    }
-    EXPECT_LT(differences[1], differences[0]);
-    EXPECT_LT(differences[2], differences[1]);
-    EXPECT_LT(differences[1], 1e-5);
+    expect_convergence_as_the_tolerance_falls(731);
 }
 
 struct PerturbedDay {

@@ -65,6 +65,23 @@ RunConcentrations AccuracyTest::run_concentrations() {
     return run;
 }
 
+void AccuracyTest::expect_convergence_as_the_tolerance_falls(std::size_t points) {
+    model_parameters.tolerance = REFERENCE_TOLERANCE;
+    const RunConcentrations reference = run_concentrations();
+    ASSERT_EQ(reference.epilimnion.size(), points);
+
+    std::vector<double> differences;
+    for (const double tolerance : {1e-6, 1e-8, 1e-10}) {
+        model_parameters.tolerance = tolerance;
+        const RunConcentrations run = run_concentrations();
+        ASSERT_EQ(run.epilimnion.size(), points) << tolerance;
+        differences.push_back(largest_relative_difference(run, reference));
+    }
+    EXPECT_LT(differences[1], differences[0]);
+    EXPECT_LT(differences[2], differences[1]);
+    EXPECT_LT(differences[1], 1e-5);
+}
+
 double largest_relative_difference(const RunConcentrations& a, const RunConcentrations& b) {
     return std::max(largest_relative_difference(a.epilimnion, b.epilimnion),
                     largest_relative_difference(a.hypolimnion, b.hypolimnion));

@@ -10,6 +10,9 @@
 
 namespace run_tests {
 
+// The tolerance of a reference run, the tightest the runs are compared with.
+inline constexpr double REFERENCE_TOLERANCE = 1e-12;
+
 // The concentrations of a run at its output points 0, 1, 2, ... (mol/m^3).
 struct RunConcentrations {
     std::vector<double> epilimnion;
@@ -31,6 +34,11 @@ protected:
     // Runs the set-up without a results file (answering Yes to the question) and reads
     // the concentrations of every output point from the results chart.
     RunConcentrations run_concentrations();
+
+    // Runs the set-up at REFERENCE_TOLERANCE and at 1e-6, 1e-8 and 1e-10, and expects the difference of
+    // each from the reference run to shrink with the tolerance and to be below 1e-5 at 1e-8.
+    // Every run must reach all its `points` output points.
+    void expect_convergence_as_the_tolerance_falls(std::size_t points);
 };
 
 // The largest |a(i) - b(i)| / |b(i)| over the points of both layers; b is the reference.
