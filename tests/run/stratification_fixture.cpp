@@ -24,6 +24,8 @@ StratifiedLake steady_flows(std::string name, double in_height, double out_heigh
 
 }  // namespace
 
+void PrintTo(const StratifiedLake& lake, std::ostream* os) { *os << lake.name; }
+
 StratifiedLake bottom_inflow_top_outflow() { return steady_flows("bottom_in_top_out", 0.0, 28.0); }
 
 // Thermocline heights 28 - MLD of the built-in mixed layer: 0 in January, November and

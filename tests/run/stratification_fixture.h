@@ -4,6 +4,7 @@
 // rkm_integrate call of the unscaled model from 0 to the end.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ struct StratifiedLake {
     std::vector<std::vector<double>> profile;  // rows of (level, area); empty: built-in
 };
 
-// The reproduction: 5e4 m^3/day enter at the bottom and leave at the top.
+// Test output names the lake.
+void PrintTo(const StratifiedLake& lake, std::ostream* os);
+
+// A lake that used to stop at its first stratification: 5e4 m^3/day enter at the bottom and leave at the top.
 StratifiedLake bottom_inflow_top_outflow();
 // A four-row profile whose flow heights give all four flow cases in a year.
 StratifiedLake four_row_profile_all_flow_cases();

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "tests/run/stratification_fixture.h"
 
 namespace run_tests {
-
-void PrintTo(const StratifiedLake& lake, std::ostream* os) { *os << lake.name; }
 
 namespace {
 
