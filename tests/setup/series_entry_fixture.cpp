@@ -46,12 +46,6 @@ int SeriesEntryTest::show_parent(int id) {
     return result;
 }
 
-std::vector<int> SeriesEntryTest::shown_ids() const {
-    std::vector<int> ids;
-    for (const auto& dialog : shown()) ids.push_back(dialog.opened.resource_id);
-    return ids;
-}
-
 std::vector<std::string> SeriesEntryTest::message_window_lines() {
     auto& windowing = scripted();
     if (const auto open = windowing.text_window(platform::MESSAGE_WINDOW_UNIT)) return open->lines;

@@ -33,7 +33,6 @@ protected:
     const std::vector<platform::ScriptedDialogs::ShownDialog>& shown() const {
         return dialogs().shown();
     }
-    std::vector<int> shown_ids() const;
     // The lines of the message window: the open one, else the last one closed.
     std::vector<std::string> message_window_lines();
     std::vector<std::string> box_captions();

@@ -54,6 +54,12 @@ std::vector<std::string> SetupCommandTest::message_window_lines(std::string_view
     return window->lines;
 }
 
+std::vector<int> SetupCommandTest::shown_ids() const {
+    std::vector<int> ids;
+    for (const auto& dialog : dialogs_.shown()) ids.push_back(dialog.opened.resource_id);
+    return ids;
+}
+
 void SetupCommandTest::expect_script_played() {
     for (const std::string& error : dialogs_.errors()) ADD_FAILURE() << "script: " << error;
     EXPECT_EQ(dialogs_.unused_showings(), 0u);

@@ -27,6 +27,8 @@ protected:
 
     // The lines of the message window open on its unit; the test fails when none is.
     std::vector<std::string> message_window_lines(std::string_view title);
+    // The resource ids of the dialogs shown so far, in the order they opened.
+    std::vector<int> shown_ids() const;
     // The dialog script ran as written: no faults, no showing left unused.
     void expect_script_played();
 
