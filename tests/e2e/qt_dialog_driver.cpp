@@ -39,7 +39,7 @@ void send_keys(QLineEdit& edit, const std::string& text) {
 }
 
 ::testing::AssertionResult dialog_shown(int resource_id) {
-    if (wait_until([&] { return on_gui([&] { return active_dialog(resource_id) != nullptr; }); })) {
+    if (wait_until_on_gui([resource_id] { return active_dialog(resource_id) != nullptr; })) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "dialog " << resource_id << " is not shown";

@@ -7,16 +7,14 @@
 // The calls of the script thread reach the widgets through the GUI thread; those marked
 // "GUI thread" run there already.
 
-#include <QCoreApplication>
 #include <QDialog>
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
-#include "platform/qt/gui_thread.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/e2e/run_program_driver.h"
 
 class QLineEdit;
 
@@ -25,12 +23,6 @@ class QtWindowing;
 }
 
 namespace e2e {
-
-// Runs `call` on the GUI thread and returns its result.
-template <class Call>
-auto on_gui(Call&& call) {
-    return platform::qt::run_on_gui_thread(QCoreApplication::instance(), std::forward<Call>(call));
-}
 
 // The program's Qt windowing run-time.
 platform::qt::QtWindowing& qt_windowing();

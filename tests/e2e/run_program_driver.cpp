@@ -41,12 +41,6 @@ platform::QtFileChoosers* choosers = nullptr;
 
 platform::qt::FrameWindow& frame() { return program->windowing().frame(); }
 
-// Runs `call` on the GUI thread and waits for its result.
-template <class Call>
-auto on_gui(Call&& call) {
-    return platform::qt::run_on_gui_thread(&frame(), std::forward<Call>(call));
-}
-
 QAction* find_action(QWidget& menus, const QString& text) {
     for (QAction* action : menus.actions()) {
         if (action->text() == text) return action;

@@ -7,6 +7,7 @@
 // those a run raises from its worker thread) behave as in the program. The script's
 // calls below reach the widgets through the GUI thread.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 
@@ -14,7 +15,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/qt/gui_thread.h"
 
 namespace e2e {
 
@@ -27,6 +31,12 @@ void start_program_once();
 void run_script(const std::function<void()>& script);
 
 // ---- Script calls --------------------------------------------------------------------
+
+// Runs `call` on the GUI thread and returns its result.
+template <class Call>
+auto on_gui(Call&& call) {
+    return platform::qt::run_on_gui_thread(QCoreApplication::instance(), std::forward<Call>(call));
+}
 
 struct ModalWindow {
     enum class Kind { NONE, MESSAGE_BOX, FILE_CHOOSER, OTHER };

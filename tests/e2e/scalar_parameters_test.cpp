@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -78,10 +77,6 @@ std::string describe_set_up() {
 }
 
 std::string file_text(const std::string& path) { return test_support::read_file_bytes(path); }
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class ScalarParametersE2e : public ::testing::Test {
 protected:
@@ -221,7 +216,8 @@ TEST(ScalarParametersFreshProgram, ReadsTheFileRunsAndDescribesItsSetUp) {
         e2e::read_parameter_file(parameter_path.toStdString());
         e2e::run_into(qEnvironmentVariable(RESULTS_FILE_VARIABLE).toStdString());
     });
-    write_text(qEnvironmentVariable(SET_UP_FILE_VARIABLE).toStdString(), describe_set_up());
+    test_support::write_file_bytes(qEnvironmentVariable(SET_UP_FILE_VARIABLE).toStdString(),
+                                   describe_set_up());
 }
 
 }  // namespace

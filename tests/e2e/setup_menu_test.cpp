@@ -25,31 +25,6 @@ using namespace std::chrono_literals;
 
 using e2e::on_gui;
 
-// The modal dialog of `resource_id` once it is shown; nullptr after the timeout.
-QDialog* wait_for_dialog(int resource_id) {
-    QDialog* found = nullptr;
-    e2e::wait_until([&] {
-        found = on_gui([&] { return e2e::active_dialog(resource_id); });
-        return found != nullptr;
-    });
-    return found;
-}
-
-template <class Widget>
-Widget* control_of(QDialog* dialog, int control_id) {
-    return dialog->findChild<Widget*>(platform::QtDialogs::control_object_name(control_id));
-}
-
-void click(QDialog* dialog, int control_id) {
-    const bool clicked = on_gui([&] {
-        auto* button = control_of<QAbstractButton>(dialog, control_id);
-        if (button == nullptr) return false;
-        button->click();
-        return true;
-    });
-    EXPECT_TRUE(clicked) << "no button " << control_id;
-}
-
 // What a row of dialog 117 shows on screen: the box on, the status, the "Series Data".
 struct RowOnScreen {
     int box_on = 0;
@@ -61,16 +36,21 @@ std::ostream& operator<<(std::ostream& out, const RowOnScreen& row) {
     return out << "{" << row.box_on << ", " << row.status << ", " << row.series_data << "}";
 }
 
-RowOnScreen row_on_screen(QDialog* dialog, std::array<int, 3> boxes, int status, int series_data) {
+// The row as dialog `resource_id` shows it; the dialog is the active modal window.
+RowOnScreen row_on_screen(int resource_id, std::array<int, 3> boxes, int status, int series_data) {
     return on_gui([&] {
         RowOnScreen row;
         for (const int box : boxes) {
-            if (control_of<QAbstractButton>(dialog, box)->isChecked()) row.box_on = box;
+            if (e2e::control_of<QAbstractButton>(resource_id, box)->isChecked()) row.box_on = box;
         }
-        row.status = control_of<QLabel>(dialog, status)->text().toStdString();
-        row.series_data = control_of<QLabel>(dialog, series_data)->text().toStdString();
+        row.status = e2e::control_of<QLabel>(resource_id, status)->text().toStdString();
+        row.series_data = e2e::control_of<QLabel>(resource_id, series_data)->text().toStdString();
         return row;
     });
+}
+
+std::string title_of(int resource_id) {
+    return on_gui([&] { return e2e::active_dialog(resource_id)->windowTitle().toStdString(); });
 }
 
 bool dialog_closed(int resource_id) {
@@ -92,21 +72,20 @@ TEST(SetupMenu, TimeSeriesSetupShowsAndTakesTheGridSteps) {
     e2e::start_program_once();
     e2e::run_script([] {
         e2e::choose_menu("&Time Series Setup");
-        QDialog* dialog = wait_for_dialog(117);
-        ASSERT_NE(dialog, nullptr) << "dialog 117 not shown";
-        EXPECT_EQ(on_gui([&] { return dialog->windowTitle().toStdString(); }), "Time Series Setup");
+        ASSERT_TRUE(e2e::dialog_shown(117));
+        EXPECT_EQ(title_of(117), "Time Series Setup");
         EXPECT_TRUE(run_control.setup_dialog_open);
-        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+        EXPECT_EQ(row_on_screen(117, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
                   (RowOnScreen{1099, "OK", "Monthly"}));
         // The dialog as the program fills it.
-        const QImage image = on_gui([&] { return dialog->grab().toImage(); });
+        const QImage image = on_gui([] { return e2e::active_dialog(117)->grab().toImage(); });
         EXPECT_TRUE(image.save(QString(UDODA_ARTEFACT_DIR) + "/time_series_setup_117.png"));
         EXPECT_EQ(image.size(), QSize(600, 516));
 
-        click(dialog, 1100);  // wind speed weekly
-        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+        e2e::click(117, 1100);  // wind speed weekly
+        EXPECT_EQ(row_on_screen(117, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
                   (RowOnScreen{1100, "ERR", "Monthly"}));
-        click(dialog, platform::DIALOG_OK);
+        e2e::click(117, platform::DIALOG_OK);
         ASSERT_TRUE(dialog_closed(117));
         EXPECT_TRUE(on_gui([] { return forcing_series[WIND_SPEED].need_entry; }));
 
@@ -116,14 +95,13 @@ TEST(SetupMenu, TimeSeriesSetupShowsAndTakesTheGridSteps) {
 
         // Back to monthly, then Cancel: the click stays.
         e2e::choose_menu("&Time Series Setup");
-        dialog = wait_for_dialog(117);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+        ASSERT_TRUE(e2e::dialog_shown(117));
+        EXPECT_EQ(row_on_screen(117, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
                   (RowOnScreen{1100, "ERR", "Monthly"}));
-        click(dialog, 1099);
-        EXPECT_EQ(row_on_screen(dialog, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
+        e2e::click(117, 1099);
+        EXPECT_EQ(row_on_screen(117, WIND_BOXES, WIND_STATUS, WIND_SERIES_DATA),
                   (RowOnScreen{1099, "OK", "Monthly"}));
-        click(dialog, platform::DIALOG_CANCEL);
+        e2e::click(117, platform::DIALOG_CANCEL);
         ASSERT_TRUE(dialog_closed(117));
         EXPECT_EQ(on_gui([] { return forcing_series[WIND_SPEED].grid_step; }), MONTHLY);
         EXPECT_FALSE(on_gui([] { return forcing_series[WIND_SPEED].need_entry; }));
@@ -135,11 +113,9 @@ TEST(SetupMenu, RestoreDefaultsWithYesAndWithNo) {
     e2e::run_script([] {
         on_gui([] { model_parameters.total_time_years = 3.0; });
         e2e::choose_menu("Restore &Default Parameters");
-        QDialog* dialog = wait_for_dialog(111);
-        ASSERT_NE(dialog, nullptr) << "dialog 111 not shown";
-        EXPECT_EQ(on_gui([&] { return dialog->windowTitle().toStdString(); }),
-                  "Reset Parameters to Default");
-        click(dialog, platform::DIALOG_CANCEL);  // No
+        ASSERT_TRUE(e2e::dialog_shown(111));
+        EXPECT_EQ(title_of(111), "Reset Parameters to Default");
+        e2e::click(111, platform::DIALOG_CANCEL);  // No
         ASSERT_TRUE(dialog_closed(111));
         std::this_thread::sleep_for(200ms);
         EXPECT_TRUE(on_gui([] { return QApplication::activeModalWidget() == nullptr; }))
@@ -147,9 +123,8 @@ TEST(SetupMenu, RestoreDefaultsWithYesAndWithNo) {
         EXPECT_EQ(on_gui([] { return model_parameters.total_time_years; }), 3.0);
 
         e2e::choose_menu("Restore &Default Parameters");
-        dialog = wait_for_dialog(111);
-        ASSERT_NE(dialog, nullptr);
-        click(dialog, platform::DIALOG_OK);  // Yes
+        ASSERT_TRUE(e2e::dialog_shown(111));
+        e2e::click(111, platform::DIALOG_OK);  // Yes
         e2e::answer_box("Setup parameters reset to\ntheir default values", "Information",
                         platform::ANSWER_OK);
         ASSERT_TRUE(dialog_closed(111));

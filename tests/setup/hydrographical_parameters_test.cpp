@@ -57,13 +57,6 @@ protected:
         }
         return seen;
     }
-    std::vector<int> shown_ids() {
-        std::vector<int> ids;
-        for (const auto& dialog : dialogs().shown()) {
-            ids.push_back(dialog.opened.resource_id);
-        }
-        return ids;
-    }
     static void enter_points(platform::ScriptedShowing& showing,
                              const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {

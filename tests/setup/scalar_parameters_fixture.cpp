@@ -1,20 +1,7 @@
 #include "tests/setup/scalar_parameters_fixture.h"
 
-#include "charts/results_chart.h"
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
-#include "engine/model_data.h"
-#include "engine/model_equations.h"
-#include "engine/model_run.h"
-#include "files/files_reset.h"
-#include "platform/dialog_templates.h"
-#include "platform/dialogs.h"
 #include "platform/field_format.h"
-#include "resources/dialog_resources.h"
-#include "shell/message_buffers.h"
-#include "shell/run_commands.h"
 #include "shell/setup/coefficient_dialogs.h"
-#include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/series_entry.h"
 
@@ -22,14 +9,8 @@ namespace setup_test {
 
 namespace {
 
-void reset_all_records() {
-    reset_engine_data_set();
-    reset_model_equations();
-    reset_results_chart();
-    reset_files_data();
-    reset_run_records();
-    reset_entry_error_flags();
-    reset_message_buffers();
+// The series entry's parent routines first: the scalar families attach theirs on top.
+void reset_scalar_dialog_records() {
     reset_series_entry();
     reset_scalar_parameters();
     reset_coefficient_dialogs();
@@ -37,24 +18,14 @@ void reset_all_records() {
 
 }  // namespace
 
-void start_with_built_in_data_set() {
-    reset_all_records();
-    fill_day_numbers();
-    load_default_series_and_profile();
-    prepare_all_daily_series();
-    LakeVol();
-}
-
 void SetupDialogTest::SetUp() {
-    platform::install_dialog_templates(resources::dialog_template_text);
-    platform::install_dialog_backend(&dialogs_);
-    start_with_built_in_data_set();
+    SetupCommandTest::SetUp();
+    reset_scalar_dialog_records();
 }
 
 void SetupDialogTest::TearDown() {
-    reset_run_commands();
-    reset_all_records();
-    platform::install_dialog_backend(nullptr);
+    SetupCommandTest::TearDown();
+    reset_scalar_dialog_records();
 }
 
 std::vector<std::string> SetupDialogTest::box_texts() {
@@ -65,17 +36,12 @@ std::vector<std::string> SetupDialogTest::box_texts() {
     return texts;
 }
 
-void SetupDialogTest::expect_script_played() {
-    EXPECT_TRUE(dialogs_.errors().empty()) << dialogs_.errors().front();
-    EXPECT_EQ(dialogs_.unused_showings(), 0u);
-}
-
 const platform::DialogSnapshot& SetupDialogTest::opened(std::size_t k) const {
-    return dialogs_.shown().at(k).opened;
+    return dialogs().shown().at(k).opened;
 }
 
 const platform::DialogSnapshot& SetupDialogTest::closed(std::size_t k) const {
-    return dialogs_.shown().at(k).closed;
+    return dialogs().shown().at(k).closed;
 }
 
 }  // namespace setup_test

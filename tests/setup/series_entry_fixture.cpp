@@ -2,43 +2,14 @@
 
 #include <string>
 
-#include "charts/results_chart.h"
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
-#include "engine/model_data.h"
-#include "engine/run_control.h"
-#include "files/files_reset.h"
-#include "platform/dialog_templates.h"
 #include "platform/windowing.h"
-#include "resources/dialog_resources.h"
-#include "shell/message_buffers.h"
-#include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 
 namespace setup_test {
 
-namespace {
-
-void reset_all_records() {
-    reset_engine_data_set();
-    reset_files_data();
-    reset_run_control();
-    reset_results_chart();
-    reset_entry_error_flags();
-    reset_message_buffers();
-    reset_series_entry();
-}
-
-}  // namespace
-
 void SeriesEntryTest::SetUp() {
-    reset_all_records();
-    fill_day_numbers();
-    load_default_series_and_profile();
-    prepare_all_daily_series();
-    LakeVol();
-    platform::install_dialog_templates(resources::dialog_template_text);
-    platform::install_dialog_backend(&dialogs_);
+    SetupCommandTest::SetUp();
+    reset_series_entry();
 
     // Stand-ins for the parents' own routines: each records its call and closes.
     auto stand_in = [this](std::string name, int return_value) {
@@ -61,9 +32,8 @@ void SeriesEntryTest::SetUp() {
 }
 
 void SeriesEntryTest::TearDown() {
-    platform::install_dialog_backend(nullptr);
-    platform::install_dialog_templates(nullptr);
-    reset_all_records();
+    SetupCommandTest::TearDown();
+    reset_series_entry();
 }
 
 int SeriesEntryTest::show_parent(int id) {
@@ -72,15 +42,8 @@ int SeriesEntryTest::show_parent(int id) {
     attach_parent_routines(parent);
     const int result = parent.show_modal();
     parent.release();
-    for (const std::string& error : dialogs_.errors()) ADD_FAILURE() << "script: " << error;
-    EXPECT_EQ(dialogs_.unused_showings(), 0u);
+    expect_script_played();
     return result;
-}
-
-std::vector<int> SeriesEntryTest::shown_ids() const {
-    std::vector<int> ids;
-    for (const auto& dialog : shown()) ids.push_back(dialog.opened.resource_id);
-    return ids;
 }
 
 std::vector<std::string> SeriesEntryTest::message_window_lines() {

@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the series entry tests: the data set as start-up leaves it, the real
-// dialog templates on the scripted dialog backend, and stand-ins for the routines that
-// the parent families attach (each records its call and closes its dialog).
+// The fixture of the series entry tests: the Setup menu fixture (the data set as start-up
+// leaves it, the real dialog templates on the scripted dialog backend) with stand-ins for
+// the routines that the parent families attach (each records its call and closes its
+// dialog).
 //
 // A test queues the showings in the order they open: the parent, the child dialogs, the
 // rebuilt parent; then show_parent() shows the parent and plays them.
@@ -9,22 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/scripted/scripted_dialogs.h"
-#include "tests/support/scripted_platform.h"
+#include "tests/setup/setup_command_fixture.h"
 #include "tests/support/temporary_directory.h"
 
 namespace setup_test {
 
-class SeriesEntryTest : public test_support::ScriptedPlatformTest {
+class SeriesEntryTest : public SetupCommandTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The next showing of dialog `id`.
-    platform::ScriptedShowing& expect(int id) { return dialogs_.expect(id); }
     // Shows the parent dialog `id` as its family builds it, plays the queued showings
     // and expects the script to have run without a fault; returns the show's value.
     int show_parent(int id);
@@ -33,9 +31,8 @@ protected:
 
     // The dialogs shown so far, in the order they opened.
     const std::vector<platform::ScriptedDialogs::ShownDialog>& shown() const {
-        return dialogs_.shown();
+        return dialogs().shown();
     }
-    std::vector<int> shown_ids() const;
     // The lines of the message window: the open one, else the last one closed.
     std::vector<std::string> message_window_lines();
     std::vector<std::string> box_captions();
@@ -45,7 +42,6 @@ protected:
     test_support::TemporaryDirectory directory_;
 
 private:
-    platform::ScriptedDialogs dialogs_;
     test_support::CurrentDirectoryGuard directory_guard_;
 };
 

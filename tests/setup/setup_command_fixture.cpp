@@ -1,5 +1,6 @@
 #include "tests/setup/setup_command_fixture.h"
 
+#include "charts/results_chart.h"
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
@@ -18,6 +19,7 @@ void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
     reset_model_equations();
+    reset_results_chart();
     reset_run_records();
     reset_message_buffers();
     reset_entry_error_flags();
@@ -39,6 +41,7 @@ void SetupCommandTest::SetUp() {
 
 void SetupCommandTest::TearDown() {
     platform::install_dialog_backend(nullptr);
+    platform::install_dialog_templates(nullptr);
     reset_run_commands();
     reset_all_records();
 }
@@ -51,8 +54,14 @@ std::vector<std::string> SetupCommandTest::message_window_lines(std::string_view
     return window->lines;
 }
 
+std::vector<int> SetupCommandTest::shown_ids() const {
+    std::vector<int> ids;
+    for (const auto& dialog : dialogs_.shown()) ids.push_back(dialog.opened.resource_id);
+    return ids;
+}
+
 void SetupCommandTest::expect_script_played() {
-    EXPECT_TRUE(dialogs_.errors().empty()) << dialogs_.errors().front();
+    for (const std::string& error : dialogs_.errors()) ADD_FAILURE() << "script: " << error;
     EXPECT_EQ(dialogs_.unused_showings(), 0u);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The fixture of the Setup menu tests: scripted windowing and dialogs over the
-// program's own dialog templates, the data set as start-up leaves it, and every record
-// of the shell (run control, message buffers, entry error flags) at its program-start
-// value.
+// The fixture of the Setup menu tests, and the base of every set-up family's fixture:
+// scripted windowing and dialogs over the program's own dialog templates, the data set
+// as start-up leaves it, and every record of the shell (run control, message buffers,
+// entry error flags) at its program-start value.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,14 @@ protected:
     void TearDown() override;
 
     platform::ScriptedDialogs& dialogs() { return dialogs_; }
+    const platform::ScriptedDialogs& dialogs() const { return dialogs_; }
+    // Queues the next showing, of dialog `resource_id`.
+    platform::ScriptedShowing& expect(int resource_id) { return dialogs_.expect(resource_id); }
 
     // The lines of the message window open on its unit; the test fails when none is.
     std::vector<std::string> message_window_lines(std::string_view title);
+    // The resource ids of the dialogs shown so far, in the order they opened.
+    std::vector<int> shown_ids() const;
     // The dialog script ran as written: no faults, no showing left unused.
     void expect_script_played();
 
