@@ -13,8 +13,7 @@
 #include <new>
 #include <string>
 
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
+#include "bench/built_in_data_set.h"
 #include "engine/model_data.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_file_reader.h"
@@ -69,11 +68,7 @@ public:
     BadFiles() : directory_(std::filesystem::temp_directory_path() / "bench_bad_reads") {
         std::filesystem::create_directories(directory_);
         platform::install_windowing_backend(&windowing_);
-        reset_engine_data_set();
-        fill_day_numbers();
-        load_default_series_and_profile();
-        prepare_all_daily_series();
-        LakeVol();
+        prepare_built_in_data_set();
     }
     ~BadFiles() {
         std::filesystem::remove_all(directory_);
