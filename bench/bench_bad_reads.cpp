@@ -94,13 +94,8 @@ public:
         for (int32_t row = MAX_PROFILE_POINTS - 1; row >= 0; --row) {
             lake_profile.points.push_back({0.01 * row, 1.0e6 + row});  // m, m^2
         }
-        // The count does not fit the I4 the writer gives it; a file may hold it wider.
-        std::string text = parameter_file_text();
-        const std::string count_line = "\r\n****\r\n";
-        text.replace(text.find(count_line), count_line.size(),
-                     "\r\n" + std::to_string(MAX_PROFILE_POINTS) + "\r\n");
         const std::string path = file("largest.par");
-        std::ofstream(path, std::ios::binary) << text;
+        std::ofstream(path, std::ios::binary) << parameter_file_text();
         return path;
     }
     std::string file(const char* name) const { return (directory_ / name).string(); }
