@@ -13,8 +13,7 @@
 #include <new>
 #include <string>
 
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
+#include "bench/built_in_data_set.h"
 #include "engine/model_data.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_file_reader.h"
@@ -69,11 +68,7 @@ public:
     BadFiles() : directory_(std::filesystem::temp_directory_path() / "bench_bad_reads") {
         std::filesystem::create_directories(directory_);
         platform::install_windowing_backend(&windowing_);
-        reset_engine_data_set();
-        fill_day_numbers();
-        load_default_series_and_profile();
-        prepare_all_daily_series();
-        LakeVol();
+        prepare_built_in_data_set();
     }
     ~BadFiles() {
         std::filesystem::remove_all(directory_);
@@ -99,13 +94,8 @@ public:
         for (int32_t row = MAX_PROFILE_POINTS - 1; row >= 0; --row) {
             lake_profile.points.push_back({0.01 * row, 1.0e6 + row});  // m, m^2
         }
-        // The count does not fit the I4 the writer gives it; a file may hold it wider.
-        std::string text = parameter_file_text();
-        const std::string count_line = "\r\n****\r\n";
-        text.replace(text.find(count_line), count_line.size(),
-                     "\r\n" + std::to_string(MAX_PROFILE_POINTS) + "\r\n");
         const std::string path = file("largest.par");
-        std::ofstream(path, std::ios::binary) << text;
+        std::ofstream(path, std::ios::binary) << parameter_file_text();
         return path;
     }
     std::string file(const char* name) const { return (directory_ / name).string(); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "bench/built_in_data_set.h"
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
@@ -15,12 +16,8 @@ namespace {
 
 // The built-in data set with its day tables and layer volumes, as after start-up.
 void prepare_default_data_set() {
-    reset_engine_data_set();
     reset_model_equations();
-    fill_day_numbers();
-    load_default_series_and_profile();
-    prepare_all_daily_series();
-    LakeVol();
+    prepare_built_in_data_set();
 }
 
 void BM_ModelDerivatives(benchmark::State& state) {

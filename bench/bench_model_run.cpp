@@ -108,12 +108,7 @@ void BM_OneCallOfTheModel(benchmark::State& state) {
     IntegratorWorkspace workspace(static_cast<int>(MODEL_STATE_SIZE));
     int ifail = 0;
     for (auto _ : state) {
-        ModelState y;
-        y.v_epi() = epilimnion_volume(0.0);
-        y.v_hyp() = hypolimnion_volume(0.0);
-        y.c_epi() = y.c_hyp() = model_parameters.initial_concentration /
-                                (model_parameters.molecular_weight * 1000.0);
-        y.voc_budget() = y.c_epi() * (y.v_epi() + y.v_hyp());
+        ModelState y = initial_model_state();
         double x = 0.0;
         evaluations = 0;
         ifail = 1;

@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
-#include "engine/model_data.h"
+#include "bench/built_in_data_set.h"
 #include "files/parameter_file_reader.h"
 #include "files/parameter_file_writer.h"
 #include "platform/field_format.h"
@@ -22,11 +20,7 @@ class BuiltInSetUp {
 public:
     BuiltInSetUp() : path_(std::filesystem::temp_directory_path() / "bench_parameter_file.par") {
         platform::install_windowing_backend(&windowing_);
-        reset_engine_data_set();
-        fill_day_numbers();
-        load_default_series_and_profile();
-        prepare_all_daily_series();
-        LakeVol();
+        prepare_built_in_data_set();
         parameter_write_path = platform::blank_padded(path_.string(), PARAMETER_PATH_LENGTH);
         parameter_read_path = parameter_write_path;
     }

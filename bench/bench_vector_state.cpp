@@ -17,10 +17,8 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/built_in_data_set.h"
 #include "charts/results_chart.h"
-#include "engine/day_table.h"
-#include "engine/lake_geometry.h"
-#include "engine/model_data.h"
 #include "engine/model_equations.h"
 #include "engine/model_run.h"
 #include "platform/qt/raster_surface.h"
@@ -32,15 +30,12 @@ namespace {
 constexpr int EVALUATIONS = 20000;
 constexpr int MAIN_WINDOW_WIDTH = 640, MAIN_WINDOW_HEIGHT = 480;  // px
 
-void prepare_built_in_data_set() {
-    reset_engine_data_set();
+// The built-in data set with the model's and the run's records at program start.
+void prepare_program_start() {
     reset_model_equations();
     reset_run_records();
     reset_results_chart();
-    fill_day_numbers();
-    load_default_series_and_profile();
-    prepare_all_daily_series();
-    LakeVol();
+    prepare_built_in_data_set();
 }
 
 // Seconds taken by EVALUATIONS evaluations of the model equations, two years stepped
@@ -84,7 +79,7 @@ void report(benchmark::State& state) {
 
 // The reference: a thread started for the maths in a process that has not touched Qt.
 void BM_ModelEquationsOnFreshThread(benchmark::State& state) {
-    prepare_built_in_data_set();
+    prepare_program_start();
     for (auto _ : state) {
         double seconds = 0.0;
         std::thread([&seconds] { seconds = time_model_equations(); }).join();
@@ -100,7 +95,7 @@ void BM_ModelEquationsAfterRasterChart(benchmark::State& state) {
     platform::ScriptedWindowing windowing;
     windowing.use_surface(*raster);
     platform::install_windowing_backend(&windowing);
-    prepare_built_in_data_set();
+    prepare_program_start();
     for (auto _ : state) {
         draw_results_chart();
         state.SetIterationTime(time_model_equations());
@@ -112,7 +107,7 @@ void BM_ModelEquationsAfterRasterChart(benchmark::State& state) {
 // The maths on a worker thread started by a thread on which Qt has painted (the GUI
 // thread starting a run). Leaves the benchmark's own thread in the state Qt left it.
 void BM_ModelEquationsOnWorkerAfterQtPainting(benchmark::State& state) {
-    prepare_built_in_data_set();
+    prepare_program_start();
     platform::WorkerThread worker;
     for (auto _ : state) {
         paint_with_qt();

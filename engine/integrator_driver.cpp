@@ -112,10 +112,7 @@ std::optional<int> OutputLoop::integrate() {
     int ifail = 1;  // report mode: silent
     rkm_advance(x_, x_end_, n_, y_, task_, tol_, derivatives_, stop_, history_, workspace_,
                 ifail);
-    if (ifail != 0) return rkm_integrate_advance_failure(ifail);
-    const bool at_end = task_.task == TASK_END_REACHED && x_ == x_end_;
-    const bool at_stop = task_.task == TASK_STOP_PASSED && x_ != x_end_;
-    if (!at_end && !at_stop) return RKM_UNEXPECTED_STATE;
+    if (const int code = rkm_integrate_advance_code(ifail, task_, x_, x_end_)) return code;
     if (past_end_) return 0;
     return std::nullopt;
 }
@@ -142,10 +139,12 @@ bool rkm_integrate_input_valid(int n, std::span<const double> y, double tol, int
            static_cast<std::size_t>(n) <= y.size() && tol > 0.0;  // false for NaN too
 }
 
-int rkm_integrate_advance_failure(int advance_code) {
+int rkm_integrate_advance_code(int advance_code, const StepTask& task, double x, double end) {
     if (advance_code == RKM_ADVANCE_STEP_TOO_SMALL) return RKM_STEP_TOO_SMALL;
     if (advance_code == RKM_ADVANCE_FIRST_STEP_FAILED) return RKM_FIRST_STEP_FAILED;
-    return RKM_UNEXPECTED_STATE;
+    const bool at_end = task.task == TASK_END_REACHED && x == end;
+    const bool at_stop = task.task == TASK_STOP_PASSED && x != end;
+    return advance_code == 0 && (at_end || at_stop) ? 0 : RKM_UNEXPECTED_STATE;
 }
 
 void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double tol,

@@ -46,7 +46,9 @@ void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double t
                    IntegratorWorkspace& workspace, int& ifail);
 
 // For drivers built on the same routines: false when rkm_integrate would end with
-// RKM_INVALID_INPUT, and the rkm_integrate code of a step-driver failure code.
+// RKM_INVALID_INPUT; and the rkm_integrate code after an rkm_advance call towards `end`
+// that returned advance_code (its ifail) and left task and x: 0 when it reached `end` or
+// passed its stop point short of it, the failure's code otherwise.
 bool rkm_integrate_input_valid(int n, std::span<const double> y, double tol, int error_type,
                                const IntegratorWorkspace& workspace);
-int rkm_integrate_advance_failure(int advance_code);
+int rkm_integrate_advance_code(int advance_code, const StepTask& task, double x, double end);

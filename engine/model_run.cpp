@@ -111,16 +111,6 @@ void fill_time_axis() {
     }
 }
 
-void set_initial_state() {
-    const double c0 = model_parameters.initial_concentration / concentration_conversion();
-    model_state.v_epi() = epilimnion_volume(0.0);
-    model_state.v_hyp() = hypolimnion_volume(0.0);
-    model_state.c_epi() = c0;
-    model_state.c_hyp() = c0;
-    // The lake's amount of compound at time 0 (mol).
-    model_state.voc_budget() = c0 * (model_state.v_epi() + model_state.v_hyp());
-}
-
 void start_chart() {
     results_chart.stored_points = 0;
     results_chart.chart_drawn = false;
@@ -317,7 +307,7 @@ void run_model() {
     results_chart.declared_ranges = output_count(x_end) + 10;
     fill_time_axis();
     set_first_concentration_scale();
-    set_initial_state();
+    model_state = initial_model_state();
     start_chart();
     run_control.paused = false;
     if (!prepare_results_output()) run_control.running = false;
@@ -348,6 +338,18 @@ OutputAction handle_output_point(double& t, std::span<const double> y) {
     if (run_control.running) return OutputAction::CONTINUE;
     end_stopped_run();
     return OutputAction::STOP;
+}
+
+ModelState initial_model_state() {
+    const double c0 = model_parameters.initial_concentration / concentration_conversion();
+    ModelState state;
+    state.v_epi() = epilimnion_volume(0.0);
+    state.v_hyp() = hypolimnion_volume(0.0);
+    state.c_epi() = c0;
+    state.c_hyp() = c0;
+    // The lake's amount of compound at time 0 (mol).
+    state.voc_budget() = c0 * (state.v_epi() + state.v_hyp());
+    return state;
 }
 
 void reset_model_run() {

@@ -85,6 +85,10 @@ void run_model_thread();
 // One run from model time 0 to total_time_years x 365 days.
 void run_model();
 
+// The state a run starts from: the layer volumes at time 0 and both layers at the
+// initial concentration of the set-up.
+ModelState initial_model_state();
+
 // The driver's output routine. t: on entry the output time (days), on return the next
 // output time wanted. y: the five state values at t. STOP when the run was stopped.
 OutputAction handle_output_point(double& t, std::span<const double> y);

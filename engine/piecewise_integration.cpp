@@ -182,10 +182,7 @@ int PiecewiseLoop::advance_once(double stop_point) {
     int ifail = 1;  // report mode: silent
     rkm_advance(x_, piece_end_, n_, y_, task_, tol_, within_piece, stop_, history_, workspace_,
                 ifail);
-    if (ifail != 0) return rkm_integrate_advance_failure(ifail);
-    const bool at_end = task_.task == TASK_END_REACHED && x_ == piece_end_;
-    const bool at_stop = task_.task == TASK_STOP_PASSED && x_ != piece_end_;
-    return at_end || at_stop ? 0 : RKM_UNEXPECTED_STATE;
+    return rkm_integrate_advance_code(ifail, task_, x_, piece_end_);
 }
 
 // A continuation within the current piece: the piece's step bounds and, for a piece

@@ -1,12 +1,11 @@
 #include "tests/run/stratification_fixture.h"
 
-#include <array>
 #include <span>
 
 #include "engine/integrator_driver.h"
-#include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
+#include "engine/model_run.h"
 
 namespace run_tests {
 
@@ -70,12 +69,7 @@ void StratificationTest::set_lake(const StratifiedLake& lake) {
 }
 
 StratificationTest::SingleCall StratificationTest::integrate_in_one_call() {
-    ModelState state;
-    state.v_epi() = epilimnion_volume(0.0);
-    state.v_hyp() = hypolimnion_volume(0.0);
-    state.c_epi() = state.c_hyp() =
-        model_parameters.initial_concentration / (model_parameters.molecular_weight * 1000.0);
-    state.voc_budget() = state.c_epi() * (state.v_epi() + state.v_hyp());
+    ModelState state = initial_model_state();
     int64_t evaluations = 0;
     auto model = [&](double t, std::span<double> y, std::span<double> f) {
         ++evaluations;
