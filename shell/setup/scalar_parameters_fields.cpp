@@ -47,15 +47,16 @@ void close_with_ok(platform::Dialog& dialog) {
     dialog.close();
 }
 
-void show_setup_dialog(platform::Dialog& dialog, int resource_id,
-                       const std::function<void(platform::Dialog&)>& fill) {
+int show_setup_dialog(platform::Dialog& dialog, int resource_id,
+                      const std::function<void(platform::Dialog&)>& fill) {
     run_control.setup_dialog_open = true;
     dialog.load(resource_id);
     attach_parent_routines(dialog);
     fill(dialog);
-    dialog.show_modal();
+    const int answer = dialog.show_modal();
     dialog.release();
     run_control.setup_dialog_open = false;
+    return answer;
 }
 
 }  // namespace setup_fields

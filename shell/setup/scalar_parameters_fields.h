@@ -1,7 +1,7 @@
 #pragma once
-// What the scalar set-up dialogs and the coefficient dialogs share: a field read as one
-// number, the slots of the entry error record, the common start of the Setup menu
-// routines and the close of a dialog by its OK or Cancel routine.
+// What the set-up dialogs share: a field read as one number, the slots of the entry
+// error record, the common start of the Setup menu routines, the modal show of a set-up
+// dialog and the close of a dialog by its OK or Cancel routine.
 
 #include <cstddef>
 #include <functional>
@@ -44,7 +44,7 @@ void clear_slots(int first, int last);
 bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
                       double& value);
 
-// Common start of the three menu routines: refused (a box, false) while a set-up dialog
+// Common start of the Setup menu routines: refused (a box, false) while a set-up dialog
 // is open; otherwise the message window is closed and the routine may go on.
 bool setup_menu_may_start();
 
@@ -52,9 +52,10 @@ bool setup_menu_may_start();
 void close_with_ok(platform::Dialog& dialog);
 
 // Shows one dialog of a set-up family modally: sets `setup_dialog_open` around the
-// show and releases the record afterwards. `fill` runs on the loaded record before the
-// show; the family's routines are attached from the series entry's rebuild table.
-void show_setup_dialog(platform::Dialog& dialog, int resource_id,
-                       const std::function<void(platform::Dialog&)>& fill);
+// show and releases the record afterwards; returns the show's answer. `fill` runs on
+// the loaded record before the show; a parent's routines are attached from the series
+// entry's rebuild table.
+int show_setup_dialog(platform::Dialog& dialog, int resource_id,
+                      const std::function<void(platform::Dialog&)>& fill);
 
 }  // namespace setup_fields

@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "engine/model_data.h"
-#include "engine/run_control.h"
-#include "platform/windowing.h"
 #include "shell/message_buffers.h"
-#include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
 #include "shell/setup/setup_refusals.h"
 
@@ -71,17 +69,12 @@ void fill_row(platform::Dialog& dialog, const GridBoxRow& row) {
 
 void on_time_series_setup_menu(bool) {
     reset_message_buffers();
-    if (refused_for_open_setup_dialog()) return;
-    close_message_window();
-    if (refused_for_run_in_progress()) return;
-    run_control.setup_dialog_open = true;
+    if (!setup_fields::setup_menu_may_start() || refused_for_run_in_progress()) return;
     platform::Dialog dialog;
-    dialog.load(TIME_SERIES_SETUP_DIALOG);
-    dialog.attach(platform::DIALOG_OK, on_time_series_setup_ok);
-    for (const GridBoxRow& row : GRID_BOX_ROWS) fill_row(dialog, row);
-    dialog.show_modal();
-    dialog.release();
-    run_control.setup_dialog_open = false;
+    setup_fields::show_setup_dialog(dialog, TIME_SERIES_SETUP_DIALOG, [](platform::Dialog& loaded) {
+        loaded.attach(platform::DIALOG_OK, on_time_series_setup_ok);
+        for (const GridBoxRow& row : GRID_BOX_ROWS) fill_row(loaded, row);
+    });
 }
 
 void on_time_series_setup_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
