@@ -19,13 +19,6 @@ bool& slot_invalid(int slot) { return entry_error_flags.invalid(slot); }
 
 std::string& slot_text(int slot) { return entry_error_flags.text(slot); }
 
-bool any_slot_invalid(int first, int last) {
-    for (int slot = first; slot <= last; ++slot) {
-        if (slot_invalid(slot)) return true;
-    }
-    return false;
-}
-
 void clear_slots(int first, int last) {
     for (int slot = first; slot <= last; ++slot) slot_invalid(slot) = false;
 }

@@ -35,8 +35,6 @@ bool read_number(const platform::Dialog& dialog, int control_id, std::size_t len
 // Slot k (1 to 12) of the entry error record: its flag and its kept text.
 bool& slot_invalid(int slot);
 std::string& slot_text(int slot);
-// True when any of the slots first to last is raised.
-bool any_slot_invalid(int first, int last);
 void clear_slots(int first, int last);
 
 // Reads the field into slot k's text (SCALAR_FIELD_LENGTH characters) and the number

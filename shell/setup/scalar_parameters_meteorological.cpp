@@ -21,8 +21,8 @@ void show_meteorological_dialog(platform::Dialog& dialog, bool first_showing,
                                 double humidity_percent) {
     show_setup_dialog(dialog, METEOROLOGICAL_DIALOG, [&](platform::Dialog& loaded) {
         if (first_showing) {
-            slot_text(HUMIDITY_SLOT) = platform::blank_padded(
-                platform::format_fixed(humidity_percent, 7, 2), SCALAR_FIELD_LENGTH);
+            entry_error_flags.keep_text(HUMIDITY_SLOT,
+                                        platform::format_fixed(humidity_percent, 7, 2));
         }
         loaded.set_text(RELATIVE_HUMIDITY_EDIT, slot_text(HUMIDITY_SLOT));
         show_series_status(AIR_TEMPERATURE, ATM_PRESSURE, loaded);

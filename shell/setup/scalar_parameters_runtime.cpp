@@ -46,8 +46,7 @@ void fill_first_showing_texts() {
         p.comment_1,
         p.comment_2};
     for (int k = 1; k <= LAST_TEXT_SLOT; ++k) {
-        slot_text(k) = platform::blank_padded(texts[static_cast<std::size_t>(k - 1)],
-                                              SCALAR_FIELD_LENGTH);
+        entry_error_flags.keep_text(k, texts[static_cast<std::size_t>(k - 1)]);
     }
 }
 
@@ -96,7 +95,7 @@ void on_runtime_parameters_menu(bool) {
         platform::Dialog dialog;
         for (bool first = true;; first = false) {
             show_runtime_dialog(dialog, first);
-            if (!any_slot_invalid(RUN_LENGTH_SLOT, OUTPUT_POINTS_SLOT)) break;
+            if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) break;
             report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG);
         }
     }
@@ -112,7 +111,7 @@ void on_runtime_parameters_ok(platform::Dialog& dialog, int, platform::DialogEve
     // With the values now held: a field that failed keeps its earlier value here.
     slot_invalid(OUTPUT_POINTS_SLOT) =
         p.total_time_years * DAYS_PER_YEAR / p.output_step_days > MAX_OUTPUT_POINTS;
-    if (!any_slot_invalid(RUN_LENGTH_SLOT, OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
+    if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
     close_with_ok(dialog);
 }
 

@@ -28,12 +28,12 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
     cancel_values.initial_concentration = model_parameters.initial_concentration;
     show_setup_dialog(dialog, VOC_PARAMETERS_DIALOG, [&](platform::Dialog& loaded) {
         if (first_showing) {
-            slot_text(MOLECULAR_WEIGHT_SLOT) = platform::blank_padded(
-                platform::format_fixed(model_parameters.molecular_weight, 9, 3),
-                SCALAR_FIELD_LENGTH);
-            slot_text(INITIAL_CONCENTRATION_SLOT) = platform::blank_padded(
-                platform::format_fixed(model_parameters.initial_concentration, 8, 3),
-                SCALAR_FIELD_LENGTH);
+            entry_error_flags.keep_text(
+                MOLECULAR_WEIGHT_SLOT,
+                platform::format_fixed(model_parameters.molecular_weight, 9, 3));
+            entry_error_flags.keep_text(
+                INITIAL_CONCENTRATION_SLOT,
+                platform::format_fixed(model_parameters.initial_concentration, 8, 3));
         }
         loaded.set_text(MOLECULAR_WEIGHT_EDIT, slot_text(MOLECULAR_WEIGHT_SLOT));
         loaded.set_text(INITIAL_CONCENTRATION_EDIT, slot_text(INITIAL_CONCENTRATION_SLOT));
@@ -45,7 +45,7 @@ void edit_voc_parameters() {
     platform::Dialog dialog;
     for (bool first = true;; first = false) {
         show_voc_dialog(dialog, first);
-        if (!any_slot_invalid(MOLECULAR_WEIGHT_SLOT, LAST_TESTED_SLOT)) break;
+        if (!entry_error_flags.any_raised(LAST_TESTED_SLOT)) break;
         report_setup_entry_errors(VOC_PARAMETERS_DIALOG);
     }
 }
