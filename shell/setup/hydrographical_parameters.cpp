@@ -115,8 +115,7 @@ void on_hydrographical_parameters_menu(bool) {
 
 void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    dialog.set_return_value(1);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
     LakeVol();
 }
 

@@ -40,6 +40,5 @@ void on_restore_defaults_menu(bool) {
 
 void on_restore_defaults_yes(platform::Dialog& dialog, int, platform::DialogEvent) {
     restore_default_data_set();
-    dialog.set_return_value(platform::DIALOG_OK);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
 }

@@ -79,8 +79,7 @@ void on_time_series_setup_menu(bool) {
 
 void on_time_series_setup_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    dialog.set_return_value(platform::DIALOG_OK);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
 }
 
 void on_grid_step_click(platform::Dialog& dialog, int control_id, platform::DialogEvent) {
