@@ -23,10 +23,17 @@ void clear_slots(int first, int last) {
     for (int slot = first; slot <= last; ++slot) slot_invalid(slot) = false;
 }
 
-bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
-                      double& value) {
+std::optional<double> read_slot_passing(const platform::Dialog& dialog, int control_id,
+                                        int slot, const std::function<bool(double)>& passes) {
+    slot_invalid(slot) = false;
     slot_text(slot) = dialog.get_text(control_id, SCALAR_FIELD_LENGTH);
-    return platform::read_value(slot_text(slot), value) == platform::ReadStatus::OK;
+    double value = 0.0;
+    if (platform::read_value(slot_text(slot), value) == platform::ReadStatus::OK &&
+        passes(value)) {
+        return value;
+    }
+    slot_invalid(slot) = true;
+    return std::nullopt;
 }
 
 bool setup_menu_may_start() {

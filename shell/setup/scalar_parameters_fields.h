@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,11 @@ bool& slot_invalid(int slot);
 std::string& slot_text(int slot);
 void clear_slots(int first, int last);
 
-// Reads the field into slot k's text (SCALAR_FIELD_LENGTH characters) and the number
-// from that text; false when it yields none.
-bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
-                      double& value);
+// Lowers slot k, reads the field into its text (SCALAR_FIELD_LENGTH characters) and the
+// number from that text; the number when there is one and `passes` holds for it,
+// otherwise nothing, with the slot raised.
+std::optional<double> read_slot_passing(const platform::Dialog& dialog, int control_id,
+                                        int slot, const std::function<bool(double)>& passes);
 
 // Common start of the Setup menu routines: refused (a box, false) while a set-up dialog
 // is open; otherwise the message window is closed and the routine may go on.

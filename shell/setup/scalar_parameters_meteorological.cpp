@@ -49,13 +49,10 @@ void on_meteorological_parameters_menu(bool) {
 
 void on_meteorological_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    slot_invalid(HUMIDITY_SLOT) = false;
-    double percent = 0.0;
-    if (read_slot_number(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT, percent) &&
-        percent >= 0.0 && percent <= 100.0) {
-        model_parameters.relative_humidity = percent * PERCENT;
-    } else {
-        slot_invalid(HUMIDITY_SLOT) = true;
+    if (const std::optional<double> percent =
+            read_slot_passing(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT,
+                              [](double v) { return v >= 0.0 && v <= 100.0; })) {
+        model_parameters.relative_humidity = *percent * PERCENT;
     }
     close_with_ok(dialog);
 }

@@ -64,13 +64,10 @@ void show_runtime_dialog(platform::Dialog& dialog, bool first_showing) {
 // Reads the field of a slot: a real above 0 becomes the member, anything else raises
 // the slot.
 void read_positive(const platform::Dialog& dialog, int slot, double& member) {
-    slot_invalid(slot) = false;
-    double value = 0.0;
     const int field = FIELD_OF_SLOT[static_cast<std::size_t>(slot - 1)];
-    if (read_slot_number(dialog, field, slot, value) && value > 0.0) {
-        member = value;
-    } else {
-        slot_invalid(slot) = true;
+    if (const std::optional<double> value =
+            read_slot_passing(dialog, field, slot, [](double v) { return v > 0.0; })) {
+        member = *value;
     }
 }
 

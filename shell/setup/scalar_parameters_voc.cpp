@@ -70,21 +70,15 @@ void on_voc_parameters_menu(bool) {
 void on_voc_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
     ModelParameters& p = model_parameters;
-    double value = 0.0;
-    slot_invalid(MOLECULAR_WEIGHT_SLOT) = false;
-    if (read_slot_number(dialog, MOLECULAR_WEIGHT_EDIT, MOLECULAR_WEIGHT_SLOT, value) &&
-        value > 0.0) {
-        p.molecular_weight = value;
-    } else {
-        slot_invalid(MOLECULAR_WEIGHT_SLOT) = true;
+    if (const std::optional<double> weight =
+            read_slot_passing(dialog, MOLECULAR_WEIGHT_EDIT, MOLECULAR_WEIGHT_SLOT,
+                              [](double v) { return v > 0.0; })) {
+        p.molecular_weight = *weight;
     }
-    slot_invalid(INITIAL_CONCENTRATION_SLOT) = false;
-    if (read_slot_number(dialog, INITIAL_CONCENTRATION_EDIT, INITIAL_CONCENTRATION_SLOT,
-                         value) &&
-        value >= 0.0) {
-        p.initial_concentration = value;
-    } else {
-        slot_invalid(INITIAL_CONCENTRATION_SLOT) = true;
+    if (const std::optional<double> concentration =
+            read_slot_passing(dialog, INITIAL_CONCENTRATION_EDIT, INITIAL_CONCENTRATION_SLOT,
+                              [](double v) { return v >= 0.0; })) {
+        p.initial_concentration = *concentration;
     }
     close_with_ok(dialog);
 }
