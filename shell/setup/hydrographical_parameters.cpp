@@ -85,11 +85,8 @@ void show_until_point_count_valid() {
     install_hydrographical_parameters_routines();
     entry_error_flags.keep_text(POINT_COUNT_SLOT,
                                 platform::format_integer(lake_profile.npoints, 5));
-    while (true) {
-        show_hydrographical_parameters_dialog();
-        if (!entry_error_flags.invalid(POINT_COUNT_SLOT)) return;
-        report_setup_entry_errors(HYDROGRAPHICAL_DIALOG);
-    }
+    setup_fields::show_until_entries_pass(HYDROGRAPHICAL_DIALOG, POINT_COUNT_SLOT,
+                                          [](bool) { show_hydrographical_parameters_dialog(); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // dialog and the close of a dialog by its OK or Cancel routine.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,5 +58,11 @@ void close_with_ok(platform::Dialog& dialog);
 // entry's rebuild table.
 int show_setup_dialog(platform::Dialog& dialog, int resource_id,
                       const std::function<void(platform::Dialog&)>& fill);
+
+// Shows a set-up dialog by `show` (true on its first showing) and, as long as a slot of
+// 1 to `last_slot` is raised when it closes, reports the entry errors of `report_id`
+// (report_setup_entry_errors) and shows it again.
+void show_until_entries_pass(int32_t report_id, int last_slot,
+                             const std::function<void(bool first_showing)>& show);
 
 }  // namespace setup_fields

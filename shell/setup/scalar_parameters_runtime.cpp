@@ -90,11 +90,8 @@ void on_runtime_parameters_menu(bool) {
     cancel_values.tolerance = model_parameters.tolerance;
     if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
-        for (bool first = true;; first = false) {
-            show_runtime_dialog(dialog, first);
-            if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) break;
-            report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG);
-        }
+        show_until_entries_pass(RUNTIME_PARAMETERS_DIALOG, OUTPUT_POINTS_SLOT,
+                                [&](bool first) { show_runtime_dialog(dialog, first); });
     }
     close_message_window();
 }

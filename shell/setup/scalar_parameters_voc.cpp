@@ -43,11 +43,8 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
 
 void edit_voc_parameters() {
     platform::Dialog dialog;
-    for (bool first = true;; first = false) {
-        show_voc_dialog(dialog, first);
-        if (!entry_error_flags.any_raised(LAST_TESTED_SLOT)) break;
-        report_setup_entry_errors(VOC_PARAMETERS_DIALOG);
-    }
+    show_until_entries_pass(VOC_PARAMETERS_DIALOG, LAST_TESTED_SLOT,
+                            [&](bool first) { show_voc_dialog(dialog, first); });
 }
 
 }  // namespace
