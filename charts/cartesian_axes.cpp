@@ -10,7 +10,6 @@
 #include "charts/chart_layout.h"
 #include "charts/chart_text.h"
 #include "charts/graph_window.h"
-#include "platform/field_format.h"
 
 namespace charts {
 
@@ -149,8 +148,7 @@ void draw_major_label(const Axis& axis, bool x_axis, double at, double label_lin
 // upwards.
 double y_label_reach(const Axis& axis, std::string_view label, double sx) {
     if (axis.vertical_labels) return current_font_height() * sx;
-    const std::size_t first = std::min(label.find_first_not_of(' '), label.size());
-    const std::string_view shown = platform::trim_trailing_blanks(label.substr(first));
+    const std::string_view shown = trimmed(label);
     return shown.empty() ? 0 : chart_surface().text_extent(shown) * sx;
 }
 

@@ -5,14 +5,13 @@
 
 namespace charts {
 
-namespace {
-
-// The text from its first to its last non-blank character.
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return platform::trim_trailing_blanks(text.substr(first));
 }
+
+namespace {
 
 void draw_text_at(double x, double y, std::string_view text) {
     platform::GraphicsSurface& surface = chart_surface();

@@ -11,6 +11,9 @@
 
 namespace charts {
 
+// The text from its first to its last non-blank character: what of it is drawn.
+std::string_view trimmed(std::string_view text);
+
 // Length in pixels of the text along its direction: stacked, its characters without
 // trailing blanks times the font height; otherwise the text extent. `vertical` is
 // always true for the chart library's own calls.

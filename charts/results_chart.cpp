@@ -165,15 +165,6 @@ void set_up_axes() {
     set_concentration_axis(results_axes[RIGHT_Y], "", 2);
 }
 
-// At the first drawing of a run: false (and the program stopped) when the main window's
-// configuration cannot be read.
-bool main_window_open() {
-    platform::WindowConfig main_window_config;
-    if (platform::windowing().read_window_config(main_window_config)) return true;
-    platform::windowing().stop("Window Not Open");
-    return false;
-}
-
 void redraw_chart(int32_t n, const std::vector<double>& segment) {
     const bool first_drawing = results_chart.first_plot;
     if (first_drawing) {
@@ -196,6 +187,13 @@ void redraw_chart(int32_t n, const std::vector<double>& segment) {
 }
 
 }  // namespace
+
+bool main_window_open() {
+    platform::WindowConfig main_window_config;
+    if (platform::windowing().read_window_config(main_window_config)) return true;
+    platform::windowing().stop("Window Not Open");
+    return false;
+}
 
 std::string concentration_axis_title(double y_scale) {
     const double decades = std::log10(y_scale);

@@ -31,6 +31,10 @@ extern std::array<int, CURVE_COUNT> curve_colours;
 void plot_results(std::span<const double> segment_x, std::span<const double> segment_y,
                   int32_t n);
 
+// Before a chart is drawn: false, and the program stopped with "Window Not Open", when
+// the main window's configuration cannot be read.
+bool main_window_open();
+
 // The left axis title "[VOC] (x10^ e ug/L)" with e = -NINT(log10 y_scale) as I2.
 std::string concentration_axis_title(double y_scale);
 

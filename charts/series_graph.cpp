@@ -61,13 +61,6 @@ void fill_series_graph_data() {
     }
 }
 
-bool main_window_open() {
-    platform::WindowConfig config;
-    if (platform::windowing().read_window_config(config)) return true;
-    platform::windowing().stop("Window Not Open");
-    return false;
-}
-
 void set_up_graph(int32_t s) {
     charts::default_graph(charts::XY, results_graph);
     results_graph.reset_window = false;

@@ -29,8 +29,8 @@ bool preview_water_temperature(const platform::Dialog& dialog, int time_edit,
                                double& temperature) {
     double day = 0.0;
     if (!read_coefficient(dialog, time_edit, day) || day > DAYS_PER_YEAR || day < 0.0) {
-        show_box("Error reading calculation time\n365 > Time > 0 and numeric",
-                 "Error reading information", platform::MESSAGE_OK);
+        show_message("Error reading calculation time\n365 > Time > 0 and numeric",
+                     "Error reading information", platform::MESSAGE_OK);
         return false;
     }
     temperature = interpolate_daily_table(daily_forcing.daily_values(WATER_TEMPERATURE),
@@ -57,11 +57,7 @@ void choose_method(platform::Dialog& dialog, int control_id, const MethodButtons
     pending_method = control_id == buttons.method_2_radio ? 2 : 1;
     show_method(dialog, pending_method, buttons.method_1_radio, buttons.method_2_radio);
     if (pending_method != 2) return;
-    show_box(buttons.information_text, buttons.information_caption, platform::MESSAGE_OK);
-}
-
-void show_box(std::string_view text, std::string_view caption, int style) {
-    show_message(text, caption, style);
+    show_message(buttons.information_text, buttons.information_caption, platform::MESSAGE_OK);
 }
 
 std::string_view read_coefficient_fields(const platform::Dialog& dialog,
@@ -85,7 +81,7 @@ bool positive_at_tested_temperatures(const std::function<double(double)>& value,
     constexpr double HIGHEST = 40.0; // degrees C
     for (double t = LOWEST; t <= HIGHEST; t += 1.0) {
         if (!(value(t) > 0.0)) {
-            show_box(box.text, box.caption, box.style);
+            show_message(box.text, box.caption, box.style);
             return false;
         }
     }

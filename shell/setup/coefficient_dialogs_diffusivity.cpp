@@ -7,6 +7,7 @@
 #include "engine/model_data.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
+#include "shell/message_buffers.h"
 #include "shell/setup/coefficient_dialogs.h"
 #include "shell/setup/coefficient_dialogs_shared.h"
 #include "shell/setup/scalar_parameters_fields.h"
@@ -72,7 +73,7 @@ bool read_schmidt_coefficients(const platform::Dialog& dialog) {
     const std::string_view error =
         read_coefficient_fields(dialog, SCHMIDT_FIELDS, NamedError::LAST);
     if (error.empty()) return true;
-    show_box(error, ERROR_CAPTION, platform::MESSAGE_OK);
+    show_message(error, ERROR_CAPTION, platform::MESSAGE_OK);
     return false;
 }
 
@@ -82,8 +83,8 @@ bool read_molar_volume(const platform::Dialog& dialog) {
         model_parameters.molar_volume = value;
         return true;
     }
-    show_box("Error reading molar volume\nVolume must be >0 and numeric", ERROR_CAPTION,
-             platform::MESSAGE_OK);
+    show_message("Error reading molar volume\nVolume must be >0 and numeric", ERROR_CAPTION,
+                 platform::MESSAGE_OK);
     return false;
 }
 

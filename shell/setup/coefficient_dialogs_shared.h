@@ -43,9 +43,6 @@ struct MethodButtons {
 void choose_method(platform::Dialog& dialog, int control_id, const MethodButtons& buttons,
                    int32_t& pending_method);
 
-// A box of the two dialogs.
-void show_box(std::string_view text, std::string_view caption, int style);
-
 // A member of ModelParameters that holds a coefficient.
 using Coefficient = double ModelParameters::*;
 

@@ -8,6 +8,7 @@
 #include "engine/model_data.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
+#include "shell/message_buffers.h"
 #include "shell/setup/coefficient_dialogs.h"
 #include "shell/setup/coefficient_dialogs_shared.h"
 #include "shell/setup/scalar_parameters_fields.h"
@@ -157,7 +158,7 @@ void on_solubility_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
         pending_solubility_method == OSTWALD_POLYNOMIAL
             ? read_ostwald_coefficients(dialog)
             : read_coefficient_fields(dialog, EXP_AB_FIELDS, NamedError::FIRST);
-    if (!error.empty()) show_box(error, ERROR_CAPTION, platform::MESSAGE_OK);
+    if (!error.empty()) show_message(error, ERROR_CAPTION, platform::MESSAGE_OK);
     if (!error.empty() || !solubility_positive_throughout()) {
         put_back(pending_solubility_method, before);
         return;

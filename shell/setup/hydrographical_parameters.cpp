@@ -8,7 +8,6 @@
 
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
-#include "engine/run_control.h"
 #include "files/series_file_dialog.h"
 #include "platform/field_format.h"
 #include "platform/free_format.h"
@@ -16,6 +15,7 @@
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/hydrographical_parameters_profile.h"
+#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
 #include "shell/setup/setup_refusals.h"
 
@@ -72,15 +72,11 @@ void show_profile_entry_dialog() {
 
 // One showing of dialog 112 with the kept point-count text and the series status.
 void show_hydrographical_parameters_dialog() {
-    run_control.setup_dialog_open = true;
     platform::Dialog dialog;
-    dialog.load(HYDROGRAPHICAL_DIALOG);
-    attach_parent_routines(dialog);
-    dialog.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
-    show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, dialog);
-    dialog.show_modal();
-    dialog.release();
-    run_control.setup_dialog_open = false;
+    setup_fields::show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
+        loaded.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
+        show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, loaded);
+    });
 }
 
 // Shows dialog 112, again after an entry error report as long as its point count is
@@ -89,11 +85,8 @@ void show_until_point_count_valid() {
     install_hydrographical_parameters_routines();
     entry_error_flags.keep_text(POINT_COUNT_SLOT,
                                 platform::format_integer(lake_profile.npoints, 5));
-    while (true) {
-        show_hydrographical_parameters_dialog();
-        if (!entry_error_flags.invalid(POINT_COUNT_SLOT)) return;
-        report_setup_entry_errors(HYDROGRAPHICAL_DIALOG);
-    }
+    setup_fields::show_until_entries_pass(HYDROGRAPHICAL_DIALOG, POINT_COUNT_SLOT,
+                                          [](bool) { show_hydrographical_parameters_dialog(); });
 }
 
 }  // namespace
@@ -112,16 +105,14 @@ void install_hydrographical_parameters_routines() {
 }
 
 void on_hydrographical_parameters_menu(bool) {
-    if (refused_for_open_setup_dialog()) return;
-    close_message_window();
+    if (!setup_fields::setup_menu_may_start()) return;
     if (!refused_for_run_in_progress()) show_until_point_count_valid();
     close_message_window();
 }
 
 void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    dialog.set_return_value(1);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
     LakeVol();
 }
 

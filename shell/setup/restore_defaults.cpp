@@ -3,9 +3,9 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
-#include "engine/run_control.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
+#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
@@ -28,13 +28,11 @@ void restore_default_data_set() {
 void on_restore_defaults_menu(bool) {
     if (refused_for_open_setup_dialog()) return;
     if (refused_for_run_in_progress()) return;
-    run_control.setup_dialog_open = true;
     platform::Dialog dialog;
-    dialog.load(RESTORE_DEFAULTS_DIALOG);
-    dialog.attach(platform::DIALOG_OK, on_restore_defaults_yes);
-    const int answer = dialog.show_modal();
-    dialog.release();
-    run_control.setup_dialog_open = false;
+    const auto attach_yes = [](platform::Dialog& loaded) {
+        loaded.attach(platform::DIALOG_OK, on_restore_defaults_yes);
+    };
+    const int answer = setup_fields::show_setup_dialog(dialog, RESTORE_DEFAULTS_DIALOG, attach_yes);
     if (answer != platform::DIALOG_OK) return;
     show_message("Setup parameters reset to\ntheir default values", "Information",
                  platform::MESSAGE_OK);
@@ -42,6 +40,5 @@ void on_restore_defaults_menu(bool) {
 
 void on_restore_defaults_yes(platform::Dialog& dialog, int, platform::DialogEvent) {
     restore_default_data_set();
-    dialog.set_return_value(platform::DIALOG_OK);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
 }

@@ -19,21 +19,21 @@ bool& slot_invalid(int slot) { return entry_error_flags.invalid(slot); }
 
 std::string& slot_text(int slot) { return entry_error_flags.text(slot); }
 
-bool any_slot_invalid(int first, int last) {
-    for (int slot = first; slot <= last; ++slot) {
-        if (slot_invalid(slot)) return true;
-    }
-    return false;
-}
-
 void clear_slots(int first, int last) {
     for (int slot = first; slot <= last; ++slot) slot_invalid(slot) = false;
 }
 
-bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
-                      double& value) {
+std::optional<double> read_slot_passing(const platform::Dialog& dialog, int control_id,
+                                        int slot, const std::function<bool(double)>& passes) {
+    slot_invalid(slot) = false;
     slot_text(slot) = dialog.get_text(control_id, SCALAR_FIELD_LENGTH);
-    return platform::read_value(slot_text(slot), value) == platform::ReadStatus::OK;
+    double value = 0.0;
+    if (platform::read_value(slot_text(slot), value) == platform::ReadStatus::OK &&
+        passes(value)) {
+        return value;
+    }
+    slot_invalid(slot) = true;
+    return std::nullopt;
 }
 
 bool setup_menu_may_start() {
@@ -47,15 +47,25 @@ void close_with_ok(platform::Dialog& dialog) {
     dialog.close();
 }
 
-void show_setup_dialog(platform::Dialog& dialog, int resource_id,
-                       const std::function<void(platform::Dialog&)>& fill) {
+int show_setup_dialog(platform::Dialog& dialog, int resource_id,
+                      const std::function<void(platform::Dialog&)>& fill) {
     run_control.setup_dialog_open = true;
     dialog.load(resource_id);
     attach_parent_routines(dialog);
     fill(dialog);
-    dialog.show_modal();
+    const int answer = dialog.show_modal();
     dialog.release();
     run_control.setup_dialog_open = false;
+    return answer;
+}
+
+void show_until_entries_pass(int32_t report_id, int last_slot,
+                             const std::function<void(bool first_showing)>& show) {
+    for (bool first = true;; first = false) {
+        show(first);
+        if (!entry_error_flags.any_raised(last_slot)) return;
+        report_setup_entry_errors(report_id);
+    }
 }
 
 }  // namespace setup_fields

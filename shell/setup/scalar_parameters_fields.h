@@ -1,10 +1,12 @@
 #pragma once
-// What the scalar set-up dialogs and the coefficient dialogs share: a field read as one
-// number, the slots of the entry error record, the common start of the Setup menu
-// routines and the close of a dialog by its OK or Cancel routine.
+// What the set-up dialogs share: a field read as one number, the slots of the entry
+// error record, the common start of the Setup menu routines, the modal show of a set-up
+// dialog and the close of a dialog by its OK or Cancel routine.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,16 +37,15 @@ bool read_number(const platform::Dialog& dialog, int control_id, std::size_t len
 // Slot k (1 to 12) of the entry error record: its flag and its kept text.
 bool& slot_invalid(int slot);
 std::string& slot_text(int slot);
-// True when any of the slots first to last is raised.
-bool any_slot_invalid(int first, int last);
 void clear_slots(int first, int last);
 
-// Reads the field into slot k's text (SCALAR_FIELD_LENGTH characters) and the number
-// from that text; false when it yields none.
-bool read_slot_number(const platform::Dialog& dialog, int control_id, int slot,
-                      double& value);
+// Lowers slot k, reads the field into its text (SCALAR_FIELD_LENGTH characters) and the
+// number from that text; the number when there is one and `passes` holds for it,
+// otherwise nothing, with the slot raised.
+std::optional<double> read_slot_passing(const platform::Dialog& dialog, int control_id,
+                                        int slot, const std::function<bool(double)>& passes);
 
-// Common start of the three menu routines: refused (a box, false) while a set-up dialog
+// Common start of the Setup menu routines: refused (a box, false) while a set-up dialog
 // is open; otherwise the message window is closed and the routine may go on.
 bool setup_menu_may_start();
 
@@ -52,9 +53,16 @@ bool setup_menu_may_start();
 void close_with_ok(platform::Dialog& dialog);
 
 // Shows one dialog of a set-up family modally: sets `setup_dialog_open` around the
-// show and releases the record afterwards. `fill` runs on the loaded record before the
-// show; the family's routines are attached from the series entry's rebuild table.
-void show_setup_dialog(platform::Dialog& dialog, int resource_id,
-                       const std::function<void(platform::Dialog&)>& fill);
+// show and releases the record afterwards; returns the show's answer. `fill` runs on
+// the loaded record before the show; a parent's routines are attached from the series
+// entry's rebuild table.
+int show_setup_dialog(platform::Dialog& dialog, int resource_id,
+                      const std::function<void(platform::Dialog&)>& fill);
+
+// Shows a set-up dialog by `show` (true on its first showing) and, as long as a slot of
+// 1 to `last_slot` is raised when it closes, reports the entry errors of `report_id`
+// (report_setup_entry_errors) and shows it again.
+void show_until_entries_pass(int32_t report_id, int last_slot,
+                             const std::function<void(bool first_showing)>& show);
 
 }  // namespace setup_fields

@@ -21,8 +21,8 @@ void show_meteorological_dialog(platform::Dialog& dialog, bool first_showing,
                                 double humidity_percent) {
     show_setup_dialog(dialog, METEOROLOGICAL_DIALOG, [&](platform::Dialog& loaded) {
         if (first_showing) {
-            slot_text(HUMIDITY_SLOT) = platform::blank_padded(
-                platform::format_fixed(humidity_percent, 7, 2), SCALAR_FIELD_LENGTH);
+            entry_error_flags.keep_text(HUMIDITY_SLOT,
+                                        platform::format_fixed(humidity_percent, 7, 2));
         }
         loaded.set_text(RELATIVE_HUMIDITY_EDIT, slot_text(HUMIDITY_SLOT));
         show_series_status(AIR_TEMPERATURE, ATM_PRESSURE, loaded);
@@ -38,24 +38,19 @@ void on_meteorological_parameters_menu(bool) {
     if (!refused_for_run_in_progress()) {
         install_scalar_parent_routines();
         platform::Dialog dialog;
-        for (bool first = true;; first = false) {
+        show_until_entries_pass(METEOROLOGICAL_DIALOG, HUMIDITY_SLOT, [&](bool first) {
             show_meteorological_dialog(dialog, first, humidity_percent);
-            if (!slot_invalid(HUMIDITY_SLOT)) break;
-            report_setup_entry_errors(METEOROLOGICAL_DIALOG);
-        }
+        });
     }
     close_message_window();
 }
 
 void on_meteorological_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    slot_invalid(HUMIDITY_SLOT) = false;
-    double percent = 0.0;
-    if (read_slot_number(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT, percent) &&
-        percent >= 0.0 && percent <= 100.0) {
-        model_parameters.relative_humidity = percent * PERCENT;
-    } else {
-        slot_invalid(HUMIDITY_SLOT) = true;
+    if (const std::optional<double> percent =
+            read_slot_passing(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT,
+                              [](double v) { return v >= 0.0 && v <= 100.0; })) {
+        model_parameters.relative_humidity = *percent * PERCENT;
     }
     close_with_ok(dialog);
 }

@@ -46,8 +46,7 @@ void fill_first_showing_texts() {
         p.comment_1,
         p.comment_2};
     for (int k = 1; k <= LAST_TEXT_SLOT; ++k) {
-        slot_text(k) = platform::blank_padded(texts[static_cast<std::size_t>(k - 1)],
-                                              SCALAR_FIELD_LENGTH);
+        entry_error_flags.keep_text(k, texts[static_cast<std::size_t>(k - 1)]);
     }
 }
 
@@ -65,13 +64,10 @@ void show_runtime_dialog(platform::Dialog& dialog, bool first_showing) {
 // Reads the field of a slot: a real above 0 becomes the member, anything else raises
 // the slot.
 void read_positive(const platform::Dialog& dialog, int slot, double& member) {
-    slot_invalid(slot) = false;
-    double value = 0.0;
     const int field = FIELD_OF_SLOT[static_cast<std::size_t>(slot - 1)];
-    if (read_slot_number(dialog, field, slot, value) && value > 0.0) {
-        member = value;
-    } else {
-        slot_invalid(slot) = true;
+    if (const std::optional<double> value =
+            read_slot_passing(dialog, field, slot, [](double v) { return v > 0.0; })) {
+        member = *value;
     }
 }
 
@@ -94,11 +90,8 @@ void on_runtime_parameters_menu(bool) {
     cancel_values.tolerance = model_parameters.tolerance;
     if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
-        for (bool first = true;; first = false) {
-            show_runtime_dialog(dialog, first);
-            if (!any_slot_invalid(RUN_LENGTH_SLOT, OUTPUT_POINTS_SLOT)) break;
-            report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG);
-        }
+        show_until_entries_pass(RUNTIME_PARAMETERS_DIALOG, OUTPUT_POINTS_SLOT,
+                                [&](bool first) { show_runtime_dialog(dialog, first); });
     }
     close_message_window();
 }
@@ -112,7 +105,7 @@ void on_runtime_parameters_ok(platform::Dialog& dialog, int, platform::DialogEve
     // With the values now held: a field that failed keeps its earlier value here.
     slot_invalid(OUTPUT_POINTS_SLOT) =
         p.total_time_years * DAYS_PER_YEAR / p.output_step_days > MAX_OUTPUT_POINTS;
-    if (!any_slot_invalid(RUN_LENGTH_SLOT, OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
+    if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
     close_with_ok(dialog);
 }
 

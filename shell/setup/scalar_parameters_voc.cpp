@@ -28,12 +28,12 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
     cancel_values.initial_concentration = model_parameters.initial_concentration;
     show_setup_dialog(dialog, VOC_PARAMETERS_DIALOG, [&](platform::Dialog& loaded) {
         if (first_showing) {
-            slot_text(MOLECULAR_WEIGHT_SLOT) = platform::blank_padded(
-                platform::format_fixed(model_parameters.molecular_weight, 9, 3),
-                SCALAR_FIELD_LENGTH);
-            slot_text(INITIAL_CONCENTRATION_SLOT) = platform::blank_padded(
-                platform::format_fixed(model_parameters.initial_concentration, 8, 3),
-                SCALAR_FIELD_LENGTH);
+            entry_error_flags.keep_text(
+                MOLECULAR_WEIGHT_SLOT,
+                platform::format_fixed(model_parameters.molecular_weight, 9, 3));
+            entry_error_flags.keep_text(
+                INITIAL_CONCENTRATION_SLOT,
+                platform::format_fixed(model_parameters.initial_concentration, 8, 3));
         }
         loaded.set_text(MOLECULAR_WEIGHT_EDIT, slot_text(MOLECULAR_WEIGHT_SLOT));
         loaded.set_text(INITIAL_CONCENTRATION_EDIT, slot_text(INITIAL_CONCENTRATION_SLOT));
@@ -43,11 +43,8 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
 
 void edit_voc_parameters() {
     platform::Dialog dialog;
-    for (bool first = true;; first = false) {
-        show_voc_dialog(dialog, first);
-        if (!any_slot_invalid(MOLECULAR_WEIGHT_SLOT, LAST_TESTED_SLOT)) break;
-        report_setup_entry_errors(VOC_PARAMETERS_DIALOG);
-    }
+    show_until_entries_pass(VOC_PARAMETERS_DIALOG, LAST_TESTED_SLOT,
+                            [&](bool first) { show_voc_dialog(dialog, first); });
 }
 
 }  // namespace
@@ -70,21 +67,15 @@ void on_voc_parameters_menu(bool) {
 void on_voc_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
     ModelParameters& p = model_parameters;
-    double value = 0.0;
-    slot_invalid(MOLECULAR_WEIGHT_SLOT) = false;
-    if (read_slot_number(dialog, MOLECULAR_WEIGHT_EDIT, MOLECULAR_WEIGHT_SLOT, value) &&
-        value > 0.0) {
-        p.molecular_weight = value;
-    } else {
-        slot_invalid(MOLECULAR_WEIGHT_SLOT) = true;
+    if (const std::optional<double> weight =
+            read_slot_passing(dialog, MOLECULAR_WEIGHT_EDIT, MOLECULAR_WEIGHT_SLOT,
+                              [](double v) { return v > 0.0; })) {
+        p.molecular_weight = *weight;
     }
-    slot_invalid(INITIAL_CONCENTRATION_SLOT) = false;
-    if (read_slot_number(dialog, INITIAL_CONCENTRATION_EDIT, INITIAL_CONCENTRATION_SLOT,
-                         value) &&
-        value >= 0.0) {
-        p.initial_concentration = value;
-    } else {
-        slot_invalid(INITIAL_CONCENTRATION_SLOT) = true;
+    if (const std::optional<double> concentration =
+            read_slot_passing(dialog, INITIAL_CONCENTRATION_EDIT, INITIAL_CONCENTRATION_SLOT,
+                              [](double v) { return v >= 0.0; })) {
+        p.initial_concentration = *concentration;
     }
     close_with_ok(dialog);
 }

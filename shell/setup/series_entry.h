@@ -132,6 +132,12 @@ void reopen_parent_dialog(platform::Dialog& parent);
 void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
                                 std::string_view title, std::string_view long_unit);
 
+// The grid step (MONTHLY, WEEKLY or DAILY) whose point count is n, or 0 for a count of
+// no grid step.
+int32_t grid_step_of_count(int32_t n);
+// "Monthly", "Weekly" or "Daily" for grid step MONTHLY, WEEKLY or DAILY.
+std::string_view grid_step_name(int32_t code);
+
 // Fills the three status labels (data held, data needed, entry needed) of the series
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);

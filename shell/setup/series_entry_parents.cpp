@@ -19,6 +19,9 @@ namespace {
 
 constexpr int NO_EDIT = 0;
 
+// Names of the grid steps MONTHLY, WEEKLY and DAILY at [code - 1].
+constexpr std::array<std::string_view, 3> GRID_STEP_NAMES{"Monthly", "Weekly", "Daily"};
+
 struct ParentRow {
     int32_t dialog;                  // resource id of the parent
     std::vector<int32_t> closed_by;  // the buttons that close it for a child dialog
@@ -76,21 +79,6 @@ constexpr std::array<StatusLabels, SERIES_COUNT> STATUS_LABELS{{
     {1210, 1209, 1208}, {1212, 1213, 1214},
 }};
 
-// Names of the grid steps MONTHLY, WEEKLY and DAILY at [code - 1].
-constexpr std::array<std::string_view, 3> GRID_STEP_NAMES{"Monthly", "Weekly", "Daily"};
-
-// The grid step whose point count is n, or 0.
-int32_t grid_step_of_count(int32_t n) {
-    for (int32_t code = MONTHLY; code <= DAILY; ++code) {
-        if (POINTS_PER_GRID_STEP[static_cast<std::size_t>(code)] == n) return code;
-    }
-    return 0;
-}
-
-std::string_view grid_step_name(int32_t code) {
-    return GRID_STEP_NAMES[static_cast<std::size_t>(code - 1)];
-}
-
 void show_one_series_status(int32_t s, platform::Dialog& dialog) {
     const ForcingSeries& series = forcing_series[s];
     const StatusLabels& labels = STATUS_LABELS[static_cast<std::size_t>(s - 1)];
@@ -109,6 +97,17 @@ void show_one_series_status(int32_t s, platform::Dialog& dialog) {
 }
 
 }  // namespace
+
+int32_t grid_step_of_count(int32_t n) {
+    for (int32_t code = MONTHLY; code <= DAILY; ++code) {
+        if (POINTS_PER_GRID_STEP[static_cast<std::size_t>(code)] == n) return code;
+    }
+    return 0;
+}
+
+std::string_view grid_step_name(int32_t code) {
+    return GRID_STEP_NAMES[static_cast<std::size_t>(code - 1)];
+}
 
 bool set_parent_routines(int32_t parent_id, ParentRoutines routines) {
     ParentRow* row = row_of_dialog(parent_id);

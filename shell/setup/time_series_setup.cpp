@@ -2,14 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "engine/model_data.h"
-#include "engine/run_control.h"
-#include "platform/windowing.h"
 #include "shell/message_buffers.h"
-#include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/series_entry.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
@@ -39,9 +37,6 @@ constexpr std::array<GridBoxRow, SERIES_COUNT> GRID_BOX_ROWS{{
     {HYPOLIMNION_LOSS_RATE, {1220, 1221, 1222}, 1224, 1223},
 }};
 
-// The label of each grid step, [g - 1] for GridStep g.
-constexpr std::array<std::string_view, 3> GRID_STEP_LABELS{"Monthly", "Weekly", "Daily"};
-
 bool is_grid_step(int32_t g) { return g >= MONTHLY && g <= DAILY; }
 
 bool points_fit(const ForcingSeries& series, int32_t g) {
@@ -59,12 +54,8 @@ void show_grid_step(platform::Dialog& dialog, const GridBoxRow& row, int32_t g) 
 // The "Series Data" label names the grid of the points held; a count of no grid leaves
 // the template's text.
 void show_series_data(platform::Dialog& dialog, const GridBoxRow& row) {
-    const int32_t npoints = forcing_series[row.series].npoints;
-    for (int32_t g = MONTHLY; g <= DAILY; ++g) {
-        if (npoints == POINTS_PER_GRID_STEP[static_cast<std::size_t>(g)]) {
-            dialog.set_text(row.series_data_label, GRID_STEP_LABELS[static_cast<std::size_t>(g - 1)]);
-        }
-    }
+    const int32_t held = grid_step_of_count(forcing_series[row.series].npoints);
+    if (held != 0) dialog.set_text(row.series_data_label, grid_step_name(held));
 }
 
 void fill_row(platform::Dialog& dialog, const GridBoxRow& row) {
@@ -78,23 +69,17 @@ void fill_row(platform::Dialog& dialog, const GridBoxRow& row) {
 
 void on_time_series_setup_menu(bool) {
     reset_message_buffers();
-    if (refused_for_open_setup_dialog()) return;
-    close_message_window();
-    if (refused_for_run_in_progress()) return;
-    run_control.setup_dialog_open = true;
+    if (!setup_fields::setup_menu_may_start() || refused_for_run_in_progress()) return;
     platform::Dialog dialog;
-    dialog.load(TIME_SERIES_SETUP_DIALOG);
-    dialog.attach(platform::DIALOG_OK, on_time_series_setup_ok);
-    for (const GridBoxRow& row : GRID_BOX_ROWS) fill_row(dialog, row);
-    dialog.show_modal();
-    dialog.release();
-    run_control.setup_dialog_open = false;
+    setup_fields::show_setup_dialog(dialog, TIME_SERIES_SETUP_DIALOG, [](platform::Dialog& loaded) {
+        loaded.attach(platform::DIALOG_OK, on_time_series_setup_ok);
+        for (const GridBoxRow& row : GRID_BOX_ROWS) fill_row(loaded, row);
+    });
 }
 
 void on_time_series_setup_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    dialog.set_return_value(platform::DIALOG_OK);
-    dialog.close();
+    setup_fields::close_with_ok(dialog);
 }
 
 void on_grid_step_click(platform::Dialog& dialog, int control_id, platform::DialogEvent) {
