@@ -148,8 +148,9 @@ int TextFileWriter::create_new(std::string_view name) {
 
 int TextFileWriter::create_replacement(std::string_view name) {
     close();
-    if (file_name(name).empty()) return ENOENT;
-    const std::string target = link_target(file_name(name));
+    const std::string path = file_name(name);
+    if (path.empty()) return ENOENT;
+    const std::string target = link_target(path);
     const auto slash = target.find_last_of('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = directory_of(target) + "/." + base + ".XXXXXX";
