@@ -241,23 +241,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// The bytes of a text held whole.
-class TextBytes : public ByteStreamLines {
-public:
-    explicit TextBytes(std::string_view text) : text_(text) {}
-
-protected:
-    std::size_t read_bytes(char* buffer, std::size_t size) override {
-        const std::size_t count = text_.copy(buffer, size, taken_);
-        taken_ += count;
-        return count;
-    }
-
-private:
-    std::string text_;
-    std::size_t taken_ = 0;
-};
-
 ReadStatus read_single_value(std::string_view text, ReadTarget target) {
     LineCursor lines(std::make_unique<VectorLines>(std::vector<std::string>{std::string(text)}));
     const auto outcome = read_targets(lines, std::span<const ReadTarget>(&target, 1));
@@ -307,10 +290,6 @@ FreeFormatReader::FreeFormatReader(std::vector<std::string> lines)
 
 FreeFormatReader::FreeFormatReader(std::unique_ptr<LineSource> source)
     : lines_(std::move(source)) {}
-
-FreeFormatReader FreeFormatReader::from_text(std::string_view text) {
-    return FreeFormatReader(std::make_unique<TextBytes>(text));
-}
 
 ReadStatus FreeFormatReader::read(std::span<const ReadTarget> targets) {
     if (targets.empty()) {

@@ -84,8 +84,6 @@ public:
     FreeFormatReader() = default;
     explicit FreeFormatReader(std::vector<std::string> lines);
     explicit FreeFormatReader(std::unique_ptr<LineSource> source);
-    // Splits a whole text into lines at LF; a CR before the LF is dropped.
-    static FreeFormatReader from_text(std::string_view text);
 
     ReadStatus read(std::span<const ReadTarget> targets);
     ReadStatus read(std::initializer_list<ReadTarget> targets);

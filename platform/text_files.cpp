@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "platform/field_format.h"
@@ -46,12 +47,9 @@ mode_t replacement_mode(const std::string& target) {
 std::string link_target(std::string path) {
     constexpr int MAX_LINKS = 40;
     for (int links = 0; links < MAX_LINKS; ++links) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        std::vector<char> target(PATH_MAX + 1);
-        const ssize_t length = ::readlink(path.c_str(), target.data(), PATH_MAX);
-        if (length <= 0) return path;
-        const std::string next(target.data(), static_cast<std::size_t>(length));
+        std::error_code no_link;
+        const std::string next = std::filesystem::read_symlink(path, no_link).string();
+        if (no_link || next.empty()) return path;
         path = next.front() == '/' ? next : directory_of(path) + "/" + next;
     }
     return path;
@@ -148,8 +146,9 @@ int TextFileWriter::create_new(std::string_view name) {
 
 int TextFileWriter::create_replacement(std::string_view name) {
     close();
-    if (file_name(name).empty()) return ENOENT;
-    const std::string target = link_target(file_name(name));
+    const std::string path = file_name(name);
+    if (path.empty()) return ENOENT;
+    const std::string target = link_target(path);
     const auto slash = target.find_last_of('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = directory_of(target) + "/." + base + ".XXXXXX";

@@ -43,31 +43,34 @@ void post_to_gui_thread(QObject* context, Job&& job) {
         Qt::QueuedConnection);
 }
 
-// Runs `call` on the thread of `context` (a GUI object) and returns its result. The
-// caller waits on a promise that the posted call fulfils: the call runs wholly between
-// what the caller did before and does after, and a call that Qt drops unrun (its context
-// went away) breaks the promise, which ends the wait too (with a default result). The
-// caller's upper vector state is clear on return (vector_state.h), whatever Qt did meanwhile.
+// Runs `job` on the thread of `context` and waits until it has run or Qt has dropped it
+// unrun (its context went away): the job fulfils a promise, and dropping it breaks the
+// promise, which ends the wait too.
+template <class Job>
+void run_and_wait(QObject* context, Job job) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    post_to_gui_thread(context, [job = std::move(job), done = std::move(done)]() mutable {
+        job();
+        done->set_value();
+    });
+    finished.wait();
+}
+
+// Runs `call` on the thread of `context` (a GUI object) and returns its result. The call
+// runs wholly between what the caller did before and does after; a call that Qt drops
+// unrun gives a default result. The caller's upper vector state is clear on return
+// (vector_state.h), whatever Qt did meanwhile.
 template <class Call>
 auto run_on_gui_thread(QObject* context, Call&& call) -> std::invoke_result_t<Call&> {
     using Result = std::invoke_result_t<Call&>;
     const UpperVectorStateClear clear_on_return;
     if (QThread::currentThread() == context->thread()) return call();
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
     if constexpr (std::is_void_v<Result>) {
-        post_to_gui_thread(context, [&call, done = std::move(done)] {
-            call();
-            done->set_value();
-        });
-        finished.wait();
+        run_and_wait(context, [&call] { call(); });
     } else {
         Result result{};
-        post_to_gui_thread(context, [&call, &result, done = std::move(done)] {
-            result = call();
-            done->set_value();
-        });
-        finished.wait();
+        run_and_wait(context, [&call, &result] { result = call(); });
         return result;
     }
 }

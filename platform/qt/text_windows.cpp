@@ -38,6 +38,14 @@ QRect fitted(QRect window, const QRect& visible) {
     return window;
 }
 
+// Moves, and where needed shrinks, a window that is neither minimized nor maximized to lie
+// wholly within `visible`.
+void keep_in_view(QMdiSubWindow& window, const QRect& visible) {
+    if (window.isMinimized() || window.isMaximized()) return;
+    const QRect placed = fitted(window.geometry(), visible);
+    if (placed != window.geometry()) window.setGeometry(placed);
+}
+
 }  // namespace
 
 TextWindows::TextWindows(QMdiArea& area) : area_(area), visible_area_(area.viewport()) {
@@ -90,12 +98,6 @@ void TextWindows::close(int unit) {
         delete window;
     }
     windows_.erase(found);
-}
-
-void TextWindows::keep_in_view(QMdiSubWindow& window, const QRect& visible) {
-    if (window.isMinimized() || window.isMaximized()) return;
-    const QRect placed = fitted(window.geometry(), visible);
-    if (placed != window.geometry()) window.setGeometry(placed);
 }
 
 // Only the visible area's own pointer and rectangle are used here: the filter also sees

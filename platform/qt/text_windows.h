@@ -16,7 +16,6 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
-class QRect;
 class QWidget;
 
 namespace platform::qt {
@@ -39,8 +38,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // the area's resizes
 
 private:
-    static void keep_in_view(QMdiSubWindow& window, const QRect& visible);
-
     QMdiArea& area_;
     QPointer<QWidget> visible_area_;  // the area's viewport
     std::map<int, QPointer<QMdiSubWindow>> windows_;  // the user may close one too

@@ -4,13 +4,36 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using platform::FreeFormatReader;
 using platform::read_value;
 using platform::ReadStatus;
+
+// The bytes of a text held whole, split into lines as a file's bytes are.
+class TextBytes : public platform::ByteStreamLines {
+public:
+    explicit TextBytes(std::string_view text) : text_(text) {}
+
+protected:
+    std::size_t read_bytes(char* buffer, std::size_t size) override {
+        const std::size_t count = text_.copy(buffer, size, taken_);
+        taken_ += count;
+        return count;
+    }
+
+private:
+    std::string text_;
+    std::size_t taken_ = 0;
+};
+
+FreeFormatReader from_text(std::string_view text) {
+    return FreeFormatReader(std::make_unique<TextBytes>(text));
+}
 
 // One read of a double, an int and a text from the given lines.
 struct ReadCase {
@@ -129,7 +152,7 @@ TEST(IntegerValue, AcceptsOnlyWholeNumbersInRange) {
 }
 
 TEST(FreeFormatReader, ReadsRecordsInTurnAndPassesLines) {
-    auto reader = FreeFormatReader::from_text(
+    auto reader = from_text(
         " 1 Monthly label\r\n"
         "    1.00    2.00\r\n"
         " label line\r\n"
@@ -169,7 +192,7 @@ TEST(FreeFormatReader, AnAllBlankLineIsPassedOverByATextRead) {
 }
 
 TEST(FreeFormatReader, FromTextKeepsEmptyLinesAndALastLineWithoutEnd) {
-    auto reader = FreeFormatReader::from_text("a\n\nb");
+    auto reader = from_text("a\n\nb");
     std::string line;
     reader.read_line(line);
     EXPECT_EQ(reader.read_line(line), ReadStatus::OK);
@@ -177,7 +200,7 @@ TEST(FreeFormatReader, FromTextKeepsEmptyLinesAndALastLineWithoutEnd) {
     EXPECT_EQ(reader.read_line(line), ReadStatus::OK);
     EXPECT_EQ(line, "b");
     EXPECT_TRUE(reader.at_end());
-    EXPECT_TRUE(FreeFormatReader::from_text("").at_end());
+    EXPECT_TRUE(from_text("").at_end());
 }
 
 }  // namespace
