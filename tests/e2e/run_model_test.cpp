@@ -1,7 +1,9 @@
 // The real program under the offscreen platform, driven through its menus: a parameter
 // file read, a results file named, a run started and answered to its end; and a run
 // paused, held, continued and stopped while the GUI stays responsive.
+#include <QCoreApplication>
 #include <QImage>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@
 #include "platform/dialogs.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
+#include "shell/run_commands.h"
+#include "shell/setup/scalar_parameters.h"
 #include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
 #include "tests/support/results_header.h"
@@ -219,8 +223,24 @@ TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
     EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH) << "the file ends with a whole line";
 }
 
-// Pause, then at once "&VOC Parameters": the command waits for the worker to reach its
-// output point, whatever GUI calls the worker makes on its way, and opens dialog 116.
+// Continue, and once the worker has left its output point, Pause and "&VOC Parameters" at
+// once, all in one turn of the GUI thread: the worker's next output point redraws the
+// whole chart, which needs the GUI thread, while the command waits for it to park.
+void continue_then_pause_and_change_parameters() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            on_continue_model_menu(false);
+            while (run_control.worker_parked) {
+            }
+            on_pause_model_menu(false);
+            on_voc_parameters_menu(false);
+        },
+        Qt::QueuedConnection);
+}
+
+// "&VOC Parameters" right after Pause waits for the worker to reach its output point,
+// whatever calls to the GUI thread the worker makes on its way, and opens dialog 116.
 TEST_F(RunModelTest, VocParametersRightAfterPauseOpensTheRuntimeDialogEveryTime) {
     constexpr int TRIES = 20;
     constexpr int RUNTIME_VOC_DIALOG = 116;
@@ -228,17 +248,19 @@ TEST_F(RunModelTest, VocParametersRightAfterPauseOpensTheRuntimeDialogEveryTime)
         read_set_up_and_name_results(parameter_file("Paused Lake", "27.000"));
         e2e::choose_menu("&Start Model");
         ASSERT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > 0; }));
+        e2e::choose_menu("&Pause Model");
+        ASSERT_TRUE(e2e::wait_until([] { return run_control.worker_parked.load(); }));
         for (int i = 0; i < TRIES; ++i) {
-            e2e::choose_menu("&Pause Model");
-            e2e::choose_menu("&VOC Parameters");
+            const std::size_t size_before = file_size(results_path_);
+            continue_then_pause_and_change_parameters();
             ASSERT_TRUE(e2e::next_dialog(RUNTIME_VOC_DIALOG)) << "try " << i + 1;
             EXPECT_TRUE(run_control.worker_parked) << "try " << i + 1;
+            EXPECT_GT(file_size(results_path_), size_before) << "the worker went on";
             e2e::click(RUNTIME_VOC_DIALOG, platform::DIALOG_CANCEL);
             ASSERT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
-            e2e::choose_menu("&Continue After Pause");
-            ASSERT_TRUE(e2e::wait_until([] { return !run_control.worker_parked; }));
         }
         ASSERT_TRUE(run_control.running) << "the run ended before the last try";
+        e2e::choose_menu("&Continue After Pause");
         e2e::choose_menu("S&top Model");
         e2e::answer_box("Run stopped by user", "Model Status", ANSWER_OK);
         e2e::answer_box("Closed data output file", " FILE I/O STATUS UPDATE", ANSWER_OK);
