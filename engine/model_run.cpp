@@ -10,6 +10,7 @@
 
 #include "engine/day_table.h"
 #include "engine/exchange.h"
+#include "engine/integrator_report.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/piecewise_integration.h"
@@ -33,6 +34,10 @@ constexpr double FORCING_PIECE_DAYS = 0.5;
 // Relative distance from the end of the run within which an output time is the end
 // itself: a few units in the last place, what rounding of a decimal output step leaves.
 constexpr double RUN_END_ROUNDING = 4.0 * 2.220446049250313e-16;
+// The failure code of a run whose state stopped being finite, reported as the driver
+// reports its own failures (codes 1 to 7), in the mode the run passes the driver.
+constexpr int STATE_NOT_FINITE = 8;
+constexpr int RUN_REPORT_MODE = 0;  // a fatal-error box
 // Characters of each of the worker's message buffers.
 constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
 
@@ -134,7 +139,8 @@ bool prepare_results_output() {
 // tolerance applies to every quantity relative to its own scale, and piece by piece
 // between the half days where the forcing bends or jumps, with the hypolimnion's onset
 // and end at half days treated as stratification_changes.h describes; the output handler
-// and model_state see the state unscaled.
+// and model_state see the state unscaled. The driver's code, or STATE_NOT_FINITE after
+// its box when the state at an output point was not finite.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
@@ -147,7 +153,14 @@ int integrate_run(double x_end) {
                                                  std::span<double> g) {
         scaled_derivatives(scales, counted_model, t, z, g);
     };
-    auto output = [&scales](double& t, std::span<const double> z) {
+    // A state that is no longer finite is neither plotted nor written: the integration
+    // ends there as a failure.
+    bool state_lost = false;
+    auto output = [&scales, &state_lost](double& t, std::span<const double> z) {
+        if (!std::ranges::all_of(z, [](double v) { return std::isfinite(v); })) {
+            state_lost = true;
+            return OutputAction::STOP;
+        }
         return scaled_output(scales, handle_output_point, t, z);
     };
     // Where the hypolimnion appears or vanishes (stratification_changes.h).
@@ -159,12 +172,15 @@ int integrate_run(double x_end) {
         return hypolimnion_vanishes(first, last) ? END_OF_STRATIFICATION_HOLD : 0.0;
     };
     double x = 0.0;
-    int ifail = 0;
+    int ifail = RUN_REPORT_MODE;
     derivative_evaluations = 0;
     integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
                         model_parameters.tolerance, MIXED, derivatives, output,
                         driver_workspace, ifail, prepare_piece);
     unscale_state(scales, scaled, model_state.values);
+    if (state_lost) {
+        ifail = report_integrator_error(RUN_REPORT_MODE, STATE_NOT_FINITE, " RKMINT ");
+    }
     return ifail;
 }
 

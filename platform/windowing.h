@@ -9,6 +9,7 @@
 // GUI thread has carried it out (for a box: until the user has answered it). Menu
 // routines are called on the GUI thread.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ inline constexpr int ANSWER_NO = 7;
 // The unit of the message window: the titled text window in which entry and file checks
 // list their errors before a summary box.
 inline constexpr int MESSAGE_WINDOW_UNIT = 8;
+
+// How often wait_until tests its condition.
+inline constexpr std::chrono::milliseconds WAIT_POLL_INTERVAL{2};
 
 // Menu entry state flags: 4 is enabled with no check mark.
 inline constexpr int MENU_ENABLED = 4;
@@ -90,6 +94,11 @@ public:
     virtual void main_window_wait_for_enter() = 0;
     // The main window's drawing state.
     virtual GraphicsSurface& main_window_surface() = 0;
+
+    // Returns once `condition` holds, testing it again every WAIT_POLL_INTERVAL. On the GUI
+    // thread the message loop keeps running meanwhile: the windows repaint and the calls
+    // that other threads make to the GUI thread are carried out.
+    virtual void wait_until(const std::function<bool()>& condition) = 0;
 
     // Titled text windows, addressed by a unit number.
     virtual bool open_text_window(int unit, std::string_view title) = 0;

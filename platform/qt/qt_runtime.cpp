@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -20,6 +21,9 @@ QtRuntime::~QtRuntime() {
 }
 
 void QtRuntime::start(const StartUp& start_up) {
+    // A write past the file-size limit then fails with its error, which the writer
+    // reports, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     install_windowing_backend(&windowing_);
     dialogs_.set_parent(&windowing_.frame());
     install_dialog_backend(&dialogs_);

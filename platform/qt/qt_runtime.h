@@ -1,6 +1,8 @@
 #pragma once
 // Starting the program on Qt, in the order the program expects of its run-time:
 //
+//   0. a file-size limit (SIGXFSZ) no longer ends the process: the write that meets it
+//      fails, as any other write error;
 //   1. the start-up hook, on the GUI thread, before the frame is shown; when it fails,
 //      a box says so once the frame is shown, and the program carries on;
 //   2. the frame is shown with its menu bar and the main window;

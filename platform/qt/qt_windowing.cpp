@@ -1,5 +1,10 @@
 #include "platform/qt/qt_windowing.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <thread>
+
 #include "platform/field_format.h"
 #include "platform/qt/gui_thread.h"
 #include "platform/qt/main_window.h"
@@ -65,6 +70,21 @@ void QtWindowing::main_window_clear() { main_window_->clear(); }
 void QtWindowing::main_window_wait_for_enter() { main_window_->wait_for_enter(); }
 
 GraphicsSurface& QtWindowing::main_window_surface() { return main_window_->surface(); }
+
+void QtWindowing::wait_until(const std::function<bool()>& condition) {
+    if (condition()) return;
+    if (!on_gui_thread()) {
+        while (!condition()) std::this_thread::sleep_for(WAIT_POLL_INTERVAL);
+        return;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    poll.start(WAIT_POLL_INTERVAL);
+    loop.exec();
+}
 
 bool QtWindowing::open_text_window(int unit, std::string_view title) {
     return run_on_gui_thread(frame_.get(), [&] { return text_windows_->open(unit, title); });

@@ -7,7 +7,8 @@
 // that touches a widget is carried out on the GUI thread while the caller waits (a box
 // from a worker thread is shown on the GUI thread and the worker waits for the answer).
 // The wait for Enter may also be called on the GUI thread; it then runs a local event
-// loop until Enter is pressed in the main window.
+// loop until Enter is pressed in the main window, and so does wait_until until its
+// condition holds.
 
 #include <atomic>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     void main_window_clear() override;
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
+    void wait_until(const std::function<bool()>& condition) override;
     bool open_text_window(int unit, std::string_view title) override;
     void write_text_window(int unit, std::string_view line) override;
     void close_text_window(int unit) override;

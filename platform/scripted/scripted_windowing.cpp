@@ -1,5 +1,7 @@
 #include "platform/scripted/scripted_windowing.h"
 
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -144,6 +146,11 @@ int ScriptedWindowing::main_window_clears() const {
     return main_window_clears_;
 }
 
+int ScriptedWindowing::condition_waits() const {
+    std::lock_guard lock(mutex_);
+    return condition_waits_;
+}
+
 int ScriptedWindowing::enter_waits() const {
     std::lock_guard lock(mutex_);
     return enter_waits_;
@@ -263,6 +270,24 @@ void ScriptedWindowing::main_window_wait_for_enter() {
         failures_.push_back("main_window_wait_for_enter timed out");
     }
     changed_.notify_all();
+}
+
+void ScriptedWindowing::wait_until(const std::function<bool()>& condition) {
+    std::chrono::milliseconds timeout{};
+    {
+        std::lock_guard lock(mutex_);
+        ++condition_waits_;
+        timeout = enter_timeout_;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {  // tested unlocked: it may call this backend
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::lock_guard lock(mutex_);
+            failures_.push_back("wait_until timed out");
+            return;
+        }
+        std::this_thread::sleep_for(WAIT_POLL_INTERVAL);
+    }
 }
 
 GraphicsSurface& ScriptedWindowing::main_window_surface() {

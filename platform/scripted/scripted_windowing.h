@@ -95,6 +95,7 @@ public:
     std::vector<std::string> main_window_visible_lines() const;  // since the last clear
     int main_window_clears() const;
     int enter_waits() const;  // calls of main_window_wait_for_enter()
+    int condition_waits() const;  // calls of wait_until()
     std::optional<RecordedTextWindow> text_window(int unit) const;  // the open one
     std::vector<RecordedTextWindow> closed_text_windows() const;    // in closing order
     bool stopped() const;
@@ -118,6 +119,9 @@ public:
     void main_window_clear() override;
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
+    // Polls `condition`; after the Enter timeout the wait is recorded in failures() and
+    // ends, so that a test fails instead of hanging.
+    void wait_until(const std::function<bool()>& condition) override;
     bool open_text_window(int unit, std::string_view title) override;
     void write_text_window(int unit, std::string_view line) override;
     void close_text_window(int unit) override;
@@ -137,6 +141,7 @@ private:
     int pending_enters_ = 0;
     int threads_waiting_for_enter_ = 0;
     int enter_waits_ = 0;
+    int condition_waits_ = 0;
     std::chrono::milliseconds enter_timeout_ = std::chrono::seconds(10);
 
     std::vector<RecordedMenuEntry> menu_entries_;

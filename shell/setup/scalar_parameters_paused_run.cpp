@@ -1,27 +1,19 @@
 #include "shell/setup/scalar_parameters_paused_run.h"
 
-#include <thread>
-
 #include "engine/run_control.h"
+#include "platform/windowing.h"
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
 
-namespace {
-
-constexpr std::chrono::milliseconds PARK_POLL_INTERVAL{2};
-
-}  // namespace
-
 bool wait_until_worker_parked() {
-    const auto deadline = std::chrono::steady_clock::now() + PARK_WAIT_LIMIT;
-    while (!run_control.worker_parked) {
-        if (!run_in_progress() || std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(PARK_POLL_INTERVAL);
-    }
-    return true;
+    run_control.setup_dialog_open = true;
+    platform::windowing().wait_until(
+        [] { return run_control.worker_parked || !run_in_progress(); });
+    run_control.setup_dialog_open = false;
+    return run_control.worker_parked;
 }
 
 void change_series_during_pause() {

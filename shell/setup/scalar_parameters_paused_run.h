@@ -7,14 +7,13 @@
 // `paused` at once, but the worker parks only when it reaches its next output point.
 // So the menu routine waits for the worker to park before it opens the dialog, and
 // "&Continue After Pause" is refused while the dialog is open (`setup_dialog_open`).
+//
+// The worker may itself be waiting for the GUI thread (a redraw, a box) on its way to
+// the output point, so the wait keeps the GUI thread's message loop running.
 
-#include <chrono>
-
-// How long the menu routine waits for a paused run's worker to reach its output point.
-inline constexpr std::chrono::milliseconds PARK_WAIT_LIMIT{2000};
-
-// Waits, at most PARK_WAIT_LIMIT, until the worker of the paused run is parked; false
-// when it is not (the run is then treated as running).
+// Waits until the worker of the paused run is parked (true) or the run has ended
+// (false), with `setup_dialog_open` set meanwhile, so that the commands that would change
+// the run's flags or open another set-up dialog refuse as while a dialog is shown.
 bool wait_until_worker_parked();
 
 // Shows dialog 116 modally once, with `setup_dialog_open` set.

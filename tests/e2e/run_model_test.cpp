@@ -1,9 +1,13 @@
 // The real program under the offscreen platform, driven through its menus: a parameter
 // file read, a results file named, a run started and answered to its end; and a run
 // paused, held, continued and stopped while the GUI stays responsive.
+#include <QCoreApplication>
 #include <QImage>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <array>
 #include <cmath>
@@ -17,8 +21,12 @@
 #include "engine/model_run.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
+#include "platform/dialogs.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
+#include "shell/run_commands.h"
+#include "shell/setup/scalar_parameters.h"
+#include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
 #include "tests/support/results_header.h"
 #include "tests/support/temporary_directory.h"
@@ -213,6 +221,92 @@ TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
     EXPECT_LT(lines.size(), 9857u) << "the run was not stopped";
     EXPECT_EQ(lines[0], test_support::WRITTEN_RESULTS_HEADER);
     EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH) << "the file ends with a whole line";
+}
+
+// Continue, and once the worker has left its output point, Pause and "&VOC Parameters" at
+// once, all in one turn of the GUI thread: the worker's next output point redraws the
+// whole chart, which needs the GUI thread, while the command waits for it to park.
+void continue_then_pause_and_change_parameters() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            on_continue_model_menu(false);
+            while (run_control.worker_parked) {
+            }
+            on_pause_model_menu(false);
+            on_voc_parameters_menu(false);
+        },
+        Qt::QueuedConnection);
+}
+
+// "&VOC Parameters" right after Pause waits for the worker to reach its output point,
+// whatever calls to the GUI thread the worker makes on its way, and opens dialog 116.
+TEST_F(RunModelTest, VocParametersRightAfterPauseOpensTheRuntimeDialogEveryTime) {
+    constexpr int TRIES = 20;
+    constexpr int RUNTIME_VOC_DIALOG = 116;
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Paused Lake", "27.000"));
+        e2e::choose_menu("&Start Model");
+        ASSERT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > 0; }));
+        e2e::choose_menu("&Pause Model");
+        ASSERT_TRUE(e2e::wait_until([] { return run_control.worker_parked.load(); }));
+        for (int i = 0; i < TRIES; ++i) {
+            const std::size_t size_before = file_size(results_path_);
+            continue_then_pause_and_change_parameters();
+            ASSERT_TRUE(e2e::next_dialog(RUNTIME_VOC_DIALOG)) << "try " << i + 1;
+            EXPECT_TRUE(run_control.worker_parked) << "try " << i + 1;
+            EXPECT_GT(file_size(results_path_), size_before) << "the worker went on";
+            e2e::click(RUNTIME_VOC_DIALOG, platform::DIALOG_CANCEL);
+            ASSERT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
+        }
+        ASSERT_TRUE(run_control.running) << "the run ended before the last try";
+        e2e::choose_menu("&Continue After Pause");
+        e2e::choose_menu("S&top Model");
+        e2e::answer_box("Run stopped by user", "Model Status", ANSWER_OK);
+        e2e::answer_box("Closed data output file", " FILE I/O STATUS UPDATE", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    });
+}
+
+// Holds the process's file-size limit at `bytes` while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limited{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+// A results file that meets the file-size limit (as under prlimit --fsize) stops
+// growing; the run goes on to its end and reports the lines that were not written.
+TEST_F(RunModelTest, AFileSizeLimitEndsTheRunWithTheIncompleteFileBox) {
+    constexpr std::size_t HEADER_BYTES = 273 + 2;
+    constexpr std::size_t LINE_BYTES = RESULTS_LINE_LENGTH + 2;
+    constexpr std::size_t LINES_THAT_FIT = 100;  // t = 0 to 99 days
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Limited Lake", "2.000"));
+        const FileSizeLimit limit(HEADER_BYTES + LINES_THAT_FIT * LINE_BYTES);
+        e2e::choose_menu("&Start Model");
+        e2e::answer_box("Run completed", "Model Status", ANSWER_OK);
+        e2e::answer_box(" Results file is incomplete!\nWriting failed from time 100.00 days\n"
+                        "631 lines were not written",
+                        " FILE I/O ERROR", ANSWER_OK);
+        e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+        EXPECT_TRUE(e2e::menu_opens("&File")) << "the program answers after the run";
+    });
+
+    const std::vector<std::string> lines = file_lines(results_path_);
+    ASSERT_EQ(lines.size(), 1 + LINES_THAT_FIT);
+    EXPECT_EQ(lines.back().substr(0, 8), "   99.00");
+    EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH);
 }
 
 }  // namespace

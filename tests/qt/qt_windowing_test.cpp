@@ -338,6 +338,47 @@ TEST_F(QtWindowingTest, DrawingFromAWorkerRepaintsOnlyTheChangedArea) {
     }));
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    int paints_ = 0;
+};
+
+// The wait on the GUI thread carries out a worker's calls to the GUI thread and repaints
+// what the worker drew, so that a worker on its way to a state the GUI thread waits for
+// reaches it.
+TEST_F(QtWindowingTest, WaitOnTheGuiThreadServesTheWorkerAndRepaints) {
+    gui_test::process_events_for(std::chrono::milliseconds(30));
+    PaintCounter counter(windowing.main_window().view());
+    std::atomic<bool> worker_done{false};
+    std::thread worker([&] {
+        platform::WindowConfig config;
+        windowing.read_window_config(config);  // carried out on the GUI thread
+        platform::GraphicsSurface& surface = windowing.main_window_surface();
+        surface.set_colour(14);
+        surface.move_to(100, 100);
+        surface.line_to(200, 150);
+        worker_done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    windowing.wait_until([&] {
+        return (worker_done && counter.paints() > 0) || std::chrono::steady_clock::now() > deadline;
+    });
+    worker.join();
+    EXPECT_TRUE(worker_done.load()) << "the worker's call to the GUI thread was not carried out";
+    EXPECT_GT(counter.paints(), 0) << "the window did not repaint during the wait";
+}
+
 // --- Text windows ---
 
 TEST_F(QtWindowingTest, TitledTextWindowIsWrittenAndClosed) {

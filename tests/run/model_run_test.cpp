@@ -10,6 +10,7 @@
 
 #include "engine/day_table.h"
 #include "engine/exchange.h"
+#include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_run.h"
 #include "engine/results_file.h"
@@ -200,6 +201,32 @@ TEST_F(ModelRunTest, YesToRunningWithoutResultsFileRunsToTheEnd) {
                             "Run completed"));
     EXPECT_EQ(results_chart.stored_points, 731);
     EXPECT_FALSE(run_control.setup_dialog_open);
+}
+
+// A lake with no area (a profile made directly in the records) has no water: its
+// concentrations stop being finite after time 0. The run ends there as an integrator
+// failure ends: the box, no line for the non-finite state, nothing drawn of it, then the
+// run's usual end.
+TEST_F(ModelRunTest, AStateThatStopsBeingFiniteEndsTheRunAsAnIntegratorFailure) {
+    lake_profile.points = {{28.0, 0.0}, {0.0, 0.0}};
+    LakeVol();
+    choose_results_file("no_area.dat");
+    run();
+
+    const std::vector<std::string> lines = file_lines("no_area.dat");
+    ASSERT_EQ(lines.size(), 2u) << "the header and t = 0";
+    EXPECT_EQ(lines[1].substr(0, 8), "    0.00");
+    EXPECT_EQ(results_chart.stored_points, 1);
+    EXPECT_TRUE(surface().records("line").empty()) << "no segment was drawn";
+    const auto boxes = scripted().boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, platform::blank_padded(" Fatal error detected by routine:  RKMINT ", 50) +
+                                 platform::blank_padded(" <> ifail =   8", 50) + " ");
+    EXPECT_EQ(boxes[0].caption, "Integrator error detected");
+    EXPECT_EQ(boxes[1].text, "Run completed");
+    EXPECT_EQ(boxes[2].caption, "Closed Output File");
+    EXPECT_FALSE(results_file.results_file_open);
+    EXPECT_FALSE(run_control.running);
 }
 
 // 1.3 (single) x Cs(0) in ug/L.

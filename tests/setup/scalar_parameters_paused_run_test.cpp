@@ -233,19 +233,41 @@ TEST_F(PausedRunTest, SeriesEnteredInDialogOneHundredSixteenStayAfterItsCancel) 
     run_control.worker_parked = false;
 }
 
-TEST_F(PausedRunTest, DialogOneHundredSixteenOpensOnlyOnceTheWorkerIsParked) {
-    // Paused but not parked (no worker reaches an output point): after the wait the
-    // command treats the run as running.
+// "&VOC Parameters" during a paused run whose worker has not parked yet; once the command
+// waits, a stand-in worker thread does `meanwhile` to the run's flags.
+void voc_parameters_while_worker(const std::function<void()>& meanwhile,
+                                 platform::ScriptedWindowing& windowing) {
     run_control.running = true;
     run_control.paused = true;
-    const auto started = std::chrono::steady_clock::now();
+    std::thread worker([&] {
+        ASSERT_TRUE(wait_for([&] { return windowing.condition_waits() > 0; }));
+        EXPECT_TRUE(run_control.setup_dialog_open) << "Continue is refused during the wait";
+        meanwhile();
+    });
     on_voc_parameters_menu(false);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, PARK_WAIT_LIMIT);
+    worker.join();
+    EXPECT_FALSE(run_control.setup_dialog_open);
+    EXPECT_THAT(windowing.failures(), IsEmpty());
+}
+
+// The command waits through the windowing run-time, which keeps the GUI thread answering
+// meanwhile, and opens dialog 116 once the worker parks.
+TEST_F(PausedRunTest, DialogOneHundredSixteenOpensOnceTheWorkerParks) {
+    expect(116).press(platform::DIALOG_CANCEL);
+    voc_parameters_while_worker([] { run_control.worker_parked = true; }, scripted());
+    expect_script_played();
+    EXPECT_THAT(box_texts(), IsEmpty());
+    run_control.running = false;
+    run_control.worker_parked = false;
+}
+
+// A run that ends while the command waits for its worker to park is refused.
+TEST_F(PausedRunTest, ARunThatEndsBeforeItsWorkerParksIsRefused) {
+    voc_parameters_while_worker([] { run_control.running = false; }, scripted());
     EXPECT_THAT(dialogs().shown(), IsEmpty());
     const auto boxes = scripted().boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].caption), " PARAMETER setUP ERROR");
-    run_control.running = false;
 }
 
 }  // namespace
