@@ -216,7 +216,7 @@ struct PreparedPiece {
 // integrate_piecewise of y' = f from y(0) = 1 over [0, x_end] with output points `spacing`
 // apart and the given prepare_piece.
 int integrate_prepared(double x_end, double spacing, const Rhs& rhs,
-                       const std::function<double(double, double, std::span<double>)>& prepare,
+                       const std::function<PieceHolds(double, double, std::span<double>)>& prepare,
                        RecordingOutput& output, std::vector<double>& y) {
     IntegratorWorkspace workspace(1);
     y.assign(1, 1.0);
@@ -232,7 +232,7 @@ TEST_F(PiecewiseTest, PreparesEveryPieceOnceWithItsFirstAndLastEvaluationTimes) 
     std::vector<PreparedPiece> pieces;
     const auto prepare = [&](double first, double last, std::span<double> y) {
         pieces.push_back({first, last, y[0]});
-        return 0.0;
+        return PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
@@ -256,7 +256,7 @@ TEST_F(PiecewiseTest, StateRewrittenAtAPieceStartIsIntegratedFromThere) {
     const Rhs rate = [](double, std::span<double>, std::span<double> f) { f[0] = 1.0; };
     const auto prepare = [](double first, double, std::span<double> y) {
         if (first > 1.0 && first < 1.5) y[0] = 10.0;
-        return 0.0;
+        return PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
@@ -276,7 +276,7 @@ TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
         f[0] = t;
     };
     const auto prepare = [](double first, double, std::span<double>) {
-        return first > 1.0 && first < 1.5 ? 0.1 : 0.0;
+        return first > 1.0 && first < 1.5 ? PieceHolds{0.0, 0.1} : PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
