@@ -288,6 +288,34 @@ TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
     EXPECT_NEAR(y[0], 1.0 + 4.5 - 0.145 + 0.14, 1e-9);
 }
 
+// A jump of y' at 1.3, inside the piece [1, 1.5], that split_piece names: the piece ends
+// there, so that no step spans the jump and it costs no accuracy.
+TEST_F(PiecewiseTest, SplitPieceEndsAtTheTimeItNames) {
+    constexpr double JUMP = 1.3;
+    int evaluations = 0;
+    const Rhs step = [&](double t, std::span<double>, std::span<double> f) {
+        ++evaluations;
+        f[0] = t < JUMP ? 0.0 : 1.0;
+    };
+    const auto split = [&](double first, double last) {
+        return first < JUMP && JUMP < last ? JUMP : last;
+    };
+    IntegratorWorkspace workspace(1);
+    std::vector<double> y{1.0};
+    double x = 0.0;
+    int ifail = 1;
+    RecordingOutput output;
+    output.spacing = 0.25;
+    integrate_piecewise(x, 3.0, SPACING, 1, y, 1e-10, MIXED, step, output, workspace, ifail,
+                        keep_piece_as_it_is, split);
+    ASSERT_EQ(ifail, 0);
+    ASSERT_EQ(output.points.size(), 13u);
+    EXPECT_EQ(output.values[5][0], 1.0);                     // t = 1.25, before the jump
+    EXPECT_NEAR(output.values[6][0], 1.2, 1e-12);            // t = 1.5
+    EXPECT_NEAR(y[0], 1.0 + (3.0 - JUMP), 1e-12);
+    EXPECT_LE(evaluations, 200);  // no retries at the jump
+}
+
 TEST_F(PiecewiseTest, AnEmptyRangeIsOneRkmIntegrateCall) {
     Integration integration = in_pieces(1);
     RecordingOutput output;
