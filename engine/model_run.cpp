@@ -159,13 +159,12 @@ int integrate_run(double x_end) {
         return scaled_output(scales, lake_output, t, z);
     };
     // Where the hypolimnion appears or vanishes (stratification_changes.h).
-    StratificationChanges changes;
-    auto prepare_piece = [&scales, &counted_model, &changes](double first, double last,
-                                                             std::span<double> z) {
+    auto prepare_piece = [&scales, &counted_model](double first, double last,
+                                                   std::span<double> z) {
         PieceHolds holds;
         scaled_state_change(scales, z, [&](std::span<double> y) {
             const double c_hyp = y[C_HYP];
-            holds = changes.prepare_piece(first, last, y, counted_model);
+            holds = prepare_stratification_changes(first, last, y, counted_model);
             return y[C_HYP] != c_hyp;
         });
         return holds;

@@ -31,7 +31,7 @@ constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
 class PieceInterior {
 public:
     PieceInterior() = default;
-    PieceInterior(double start, double end) {
+    PieceInterior(double start, double end) : start_(start), end_(end) {
         const double margin = piece_end_margin(end);
         if (end - start > 2.0 * margin) {
             lowest_ = start + margin;
@@ -45,14 +45,16 @@ public:
     double first() const { return lowest_; }
     double last() const { return highest_; }
     // Evaluates the piece's first `holds.start` (x units) at the time that far after its
-    // first, and its last `holds.end` at the time that far before its last.
+    // start, and its last `holds.end` at the time that far before its end.
     void hold(const PieceHolds& holds) {
-        const double lowest = std::min(highest_, lowest_ + holds.start);
-        highest_ = std::max(lowest, highest_ - holds.end);
+        const double lowest = std::clamp(start_ + holds.start, lowest_, highest_);
+        highest_ = std::clamp(end_ - holds.end, lowest, highest_);
         lowest_ = lowest;
     }
 
 private:
+    double start_ = 0.0;
+    double end_ = 0.0;
     double lowest_ = 0.0;
     double highest_ = 0.0;
 };

@@ -21,8 +21,9 @@
 #include "engine/integrator_driver.h"
 
 // Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): over the
-// piece's first `start` it is evaluated at first + start, over its last `end` at
-// last - end (first and last as prepare_piece sees them).
+// first `start` after the piece begins it is evaluated at the piece's start + `start`,
+// over the last `end` before it ends at the piece's end - `end` (holds longer than the
+// margins within which x is kept inside the piece, so that these do not move them).
 struct PieceHolds {
     double start = 0.0;
     double end = 0.0;

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Below this fraction of the volume at a piece's first evaluation, the hypolimnion at its
-// last evaluation counts as vanishing: 2^-20.
-constexpr double VANISHING_FRACTION = 9.5367431640625e-07;
+// Below this fraction of the volume at one end of a piece, the volume at the other end
+// is 0 but for the margin there: 2^-10 (see hypolimnion_vanishes).
+constexpr double VANISHING_FRACTION = 9.765625e-04;
 // A tabulated hypolimnion volume at or below this fraction of the table's largest is 0
 // up to the rounding of the time that reads it: 2^-30.
 constexpr double NO_HYPOLIMNION_FRACTION = 9.313225746154785e-10;
@@ -54,16 +54,14 @@ double onset_hypolimnion_concentration(const StepDiagnostics& balance, double gr
     return water > 0.0 ? ce * (lake_water / water) : ce;
 }
 
-PieceHolds StratificationChanges::prepare_piece(double first, double last,
-                                                std::span<double> y, DerivativesRef model) {
+PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
+                                          DerivativesRef model) {
     PieceHolds holds;
-    const bool mixed_at_start = y[V_HYP] <= 0.0 || vanished_;
-    if (mixed_at_start && tabulated_hypolimnion_volume(first) > 0.0) {
+    if (hypolimnion_appears(first, last)) {
         start_hypolimnion(first, last, y, model);
         holds.start = STRATIFICATION_CHANGE_HOLD;
     }
-    vanished_ = hypolimnion_vanishes(first, last);
-    if (vanished_) holds.end = STRATIFICATION_CHANGE_HOLD;
+    if (hypolimnion_vanishes(first, last)) holds.end = STRATIFICATION_CHANGE_HOLD;
     return holds;
 }
 
@@ -71,6 +69,8 @@ bool hypolimnion_vanishes(double first, double last) {
     const double at_first = tabulated_hypolimnion_volume(first);
     return at_first > 0.0 && tabulated_hypolimnion_volume(last) < VANISHING_FRACTION * at_first;
 }
+
+bool hypolimnion_appears(double first, double last) { return hypolimnion_vanishes(last, first); }
 
 void show_lake_state(double t, std::span<double> y) {
     const DayTable& table = daily_forcing.daily_hypolimnion_volume;

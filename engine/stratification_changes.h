@@ -8,6 +8,9 @@
 //   dch/dt = (X - Oh - ch dVh) / Vh - kh ch,
 // which is singular where Vh is 0.
 //
+// Both are read from the volume table where a piece begins or ends, whatever the last
+// evaluation saw (an evaluation kept inside a piece may still round to the other side).
+//
 // Onset: the new hypolimnion is the mixed lake's water left below the thermocline, at
 // the lake's concentration ce, with what flows into it meanwhile. The run starts it at the
 // concentration of that water: lake water and compound-free inflow below the thermocline
@@ -53,28 +56,24 @@ inline constexpr double STRATIFICATION_CHANGE_HOLD = 9.5367431640625e-07;
 double onset_hypolimnion_concentration(const StepDiagnostics& balance, double growth,
                                        double ce);
 
-// The onset and end treatment at the start of every piece of the run.
-class StratificationChanges {
-public:
-    // At the start of a piece whose first and last evaluations fall at first and last
-    // (first < last; the volume table is linear between them), with y the state (ModelState
-    // order) as the piece before left it: when the lake is mixed where the piece begins
-    // (y[V_HYP] <= 0 as the last evaluation wrote it, or the piece before ended where the
-    // hypolimnion vanished) and stratified at first, sets y[C_HYP] to the onset
-    // concentration from one evaluation of `model` at first on a copy of y. Returns the
-    // piece's holds (days): STRATIFICATION_CHANGE_HOLD at its start where the hypolimnion
-    // appears, and at its end where the hypolimnion vanishes there.
-    PieceHolds prepare_piece(double first, double last, std::span<double> y,
-                             DerivativesRef model);
+// The onset and end treatment at the start of a piece whose first and last evaluations
+// fall at first and last (first < last; the volume table is linear between them), with y
+// the state (ModelState order) as the piece before left it. Where the hypolimnion appears
+// at the piece's start, sets y[C_HYP] to the onset concentration from one evaluation of
+// `model` at first on a copy of y. Returns the piece's holds (days):
+// STRATIFICATION_CHANGE_HOLD at its start where the hypolimnion appears there, and at its
+// end where it vanishes there.
+PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
+                                          DerivativesRef model);
 
-private:
-    bool vanished_ = false;  // the piece before ended where the hypolimnion vanished
-};
-
-// True when the tabulated hypolimnion volume is above 0 at `first` and has fallen below
-// 2^-20 of that at `last` (first < last, the first and last evaluation times of a piece
-// over which it is linear): the hypolimnion vanishes at the piece's end. Shows nothing.
+// Where the tabulated hypolimnion volume, linear from `first` to `last` (the first and
+// last evaluation times of a piece, first < last), reaches 0 at the piece's end: above 0
+// at first and below 2^-10 of that at last. The volume at a piece's last evaluation is
+// then the margin at its end over its length (below 2^-20 in a run of up to 27 years) of
+// the volume at first; elsewhere it is of the order of a table day's own. Shows nothing.
 bool hypolimnion_vanishes(double first, double last);
+// Where it starts from 0 at the piece's start: the same with first and last exchanged.
+bool hypolimnion_appears(double first, double last);
 
 // y (ModelState order) as an output at t shows it: where the lake has no hypolimnion at t
 // (the tabulated hypolimnion volume is 0 up to the rounding of t), hypolimnion volume 0

@@ -60,13 +60,12 @@ protected:
     static constexpr double FIRST = ONSET + MARGIN, LAST = 15.0 - MARGIN;
 
     int evaluations = 0;
-    StratificationChanges changes;
     PieceHolds prepare(double first, double last, std::array<double, MODEL_STATE_SIZE>& y) {
         auto counted = [this](double time, std::span<double> v, std::span<double> f) {
             ++evaluations;
             compute_model_derivatives(time, v, f);
         };
-        return changes.prepare_piece(first, last, y, counted);
+        return prepare_stratification_changes(first, last, y, counted);
     }
     static void set_flows(double inflow, double in_height, double outflow, double out_height) {
         forcing_series[INFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, inflow);
@@ -122,9 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowsAtOnset{"still_water", 0.0, 10.0, 0.0, 10.0, false}),
     [](const auto& info) { return info.param.name; });
 
+// Whether the hypolimnion appears is read from the volume table, not from the state.
 TEST_F(StartStratificationTest, LeavesALakeThatIsStratifiedOrStaysMixedAlone) {
     std::array<double, MODEL_STATE_SIZE> stratified{2e8, 1e8, CE, CH, 1.0};
-    EXPECT_EQ(prepare(FIRST, LAST, stratified).start, 0.0);
+    const PieceHolds holds = prepare(20.0 + MARGIN, 20.5 - MARGIN, stratified);
+    EXPECT_EQ(holds.start, 0.0);
+    EXPECT_EQ(holds.end, 0.0);
     EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(stratified[C_HYP], CH);
 
@@ -135,8 +137,8 @@ TEST_F(StartStratificationTest, LeavesALakeThatIsStratifiedOrStaysMixedAlone) {
 }
 
 // Day 15 (position 14.5) mixed between two stratified days: the piece before ends where
-// the hypolimnion vanishes and the next starts a new one, although the last evaluation
-// (held before the end) saw a hypolimnion.
+// the hypolimnion vanishes and the next starts a new one, although the state (held before
+// the end) shows a hypolimnion.
 TEST_F(StartStratificationTest, LakeMixedForOneInstantStartsAFreshHypolimnion) {
     set_flows(5e4, 0.0, 5e4, 28.0);
     daily_forcing.daily_hypolimnion_volume[13] = 2e7;
