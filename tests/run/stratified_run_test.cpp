@@ -59,6 +59,14 @@ TEST_P(EverySetUpTest, CompletesWhereOneCallCompletes) {
 INSTANTIATE_TEST_SUITE_P(Lakes, EverySetUpTest, ::testing::ValuesIn(stratified_lakes()),
                          [](const auto& info) { return info.param.name; });
 
+// The built-in set-up: at most half as many evaluations again as the one call.
+TEST_F(StratifiedRunTest, DefaultRunTakesAtMostHalfAgainTheEvaluationsOfOneCall) {
+    const SingleCall single = integrate_in_one_call();
+    ASSERT_EQ(single.ifail, 0);
+    ASSERT_EQ(run_with_results_file("default.dat").size(), 1u + 731u);
+    EXPECT_LE(run_derivative_evaluations(), 3 * single.evaluations / 2);
+}
+
 class LongRunTest : public StratifiedRunTest,
                     public ::testing::WithParamInterface<StratifiedLake> {};
 
