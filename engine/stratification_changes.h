@@ -29,7 +29,9 @@
 // the first STRATIFICATION_CHANGE_HOLD of the onset piece, so that the hypolimnion holds
 // the water that enters it over that time before the equations act on it.
 //
-// End: ch approaches its bounded value with a derivative that grows without bound, and
+// End: ch approaches the value that keeps the right-hand side bounded there (the
+// concentration of the water that last leaves the hypolimnion) with a derivative that
+// grows without bound, and
 // the rounding of the model time (its units in the last place against the vanishing
 // distance to the end) makes the right-hand side too noisy for the steps to follow it to
 // the end of the piece. The run holds the right-hand side over the last
