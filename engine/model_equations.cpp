@@ -99,6 +99,12 @@ void mixed_derivatives(const CompoundTerms& c, double makeup_mass, std::span<dou
 
 const StepDiagnostics& step_diagnostics() { return diagnostics; }
 
+double thermocline_height(double lake_depth, double mixed_layer_depth) {
+    // A mixed-layer depth of 0 marks a fully mixed lake: the thermocline lies on the bottom.
+    const double mld = mixed_layer_depth == 0.0 ? lake_depth : mixed_layer_depth;
+    return lake_depth - mld;
+}
+
 void reset_model_equations() { diagnostics = StepDiagnostics{}; }
 
 void compute_model_derivatives(double t, std::span<double> y, std::span<double> f) {
@@ -114,9 +120,7 @@ void compute_model_derivatives(double t, std::span<double> y, std::span<double> 
     c.cs = equilibrium_concentration(t);
     const double ld = lake_depth(t);  // m
     const double area = la_func(t);   // m^2
-    double mld = mixed_layer_depth(t);
-    if (mld == 0.0) mld = ld;  // fully mixed: the thermocline lies on the bottom
-    const double hh = ld - mld;  // m above the bottom
+    const double hh = thermocline_height(ld, mixed_layer_depth(t));  // m above the bottom
     diagnostics.in_height = inflow_height(t);
     diagnostics.out_height = outflow_height(t);
     diagnostics.flow_case = classify_flow_case(diagnostics.in_height, diagnostics.out_height,

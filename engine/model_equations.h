@@ -72,5 +72,10 @@ const StepDiagnostics& step_diagnostics();
 // Puts the diagnostics back to their program-start value (all zero).
 void reset_model_equations();
 
+// The thermocline height (m above the bottom) of a lake depth and a mixed-layer depth
+// (m): the lake depth less the mixed-layer depth, 0 on a fully mixed day (a mixed-layer
+// depth of 0). Inflow and outflow at or below it are in the hypolimnion.
+double thermocline_height(double lake_depth, double mixed_layer_depth);
+
 // One evaluation of the model at time t (days). y and f hold MODEL_STATE_SIZE values.
 void compute_model_derivatives(double t, std::span<double> y, std::span<double> f);

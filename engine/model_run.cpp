@@ -10,6 +10,7 @@
 
 #include "engine/day_table.h"
 #include "engine/exchange.h"
+#include "engine/flow_case_changes.h"
 #include "engine/integrator_report.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
@@ -137,10 +138,11 @@ bool prepare_results_output() {
 
 // Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
 // tolerance applies to every quantity relative to its own scale, and piece by piece
-// between the half days where the forcing bends or jumps, with the hypolimnion's onset
-// and end at half days treated as stratification_changes.h describes; the output handler
-// and model_state see the state unscaled. The driver's code, or STATE_NOT_FINITE after
-// its box when the state at an output point was not finite.
+// between the half days where the forcing bends or jumps and the times where the flow
+// case changes (flow_case_changes.h), with the hypolimnion's onset and end at half days
+// treated as stratification_changes.h describes; the output handler and model_state see
+// the state unscaled. The driver's code, or STATE_NOT_FINITE after its box when the state
+// at an output point was not finite.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
@@ -153,30 +155,39 @@ int integrate_run(double x_end) {
                                                  std::span<double> g) {
         scaled_derivatives(scales, counted_model, t, z, g);
     };
+    auto lake_output = [](double& t, std::span<const double> y) {
+        std::array<double, MODEL_STATE_SIZE> state{};
+        std::copy_n(y.begin(), MODEL_STATE_SIZE, state.begin());
+        show_lake_state(t, state);
+        return handle_output_point(t, state);
+    };
     // A state that is no longer finite is neither plotted nor written: the integration
     // ends there as a failure.
     bool state_lost = false;
-    auto output = [&scales, &state_lost](double& t, std::span<const double> z) {
+    auto output = [&scales, &lake_output, &state_lost](double& t, std::span<const double> z) {
         if (!std::ranges::all_of(z, [](double v) { return std::isfinite(v); })) {
             state_lost = true;
             return OutputAction::STOP;
         }
-        return scaled_output(scales, handle_output_point, t, z);
+        return scaled_output(scales, lake_output, t, z);
     };
     // Where the hypolimnion appears or vanishes (stratification_changes.h).
     auto prepare_piece = [&scales, &counted_model](double first, double last,
                                                    std::span<double> z) {
+        PieceHolds holds;
         scaled_state_change(scales, z, [&](std::span<double> y) {
-            return start_stratification(first, y, counted_model);
+            const double c_hyp = y[C_HYP];
+            holds = prepare_stratification_changes(first, last, y, counted_model);
+            return y[C_HYP] != c_hyp;
         });
-        return hypolimnion_vanishes(first, last) ? END_OF_STRATIFICATION_HOLD : 0.0;
+        return holds;
     };
     double x = 0.0;
     int ifail = RUN_REPORT_MODE;
     derivative_evaluations = 0;
     integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
                         model_parameters.tolerance, MIXED, derivatives, output,
-                        driver_workspace, ifail, prepare_piece);
+                        driver_workspace, ifail, prepare_piece, next_flow_case_change);
     unscale_state(scales, scaled, model_state.values);
     if (state_lost) {
         ifail = report_integrator_error(RUN_REPORT_MODE, STATE_NOT_FINITE, " RKMINT ");
@@ -192,6 +203,17 @@ void close_completed_results_file() {
 }
 
 // ---- Output points -----------------------------------------------------------------
+
+// y as an output point shows it: a concentration below zero, the integration's
+// round-off, as 0 (a value that is not a number is shown as it is).
+std::array<double, MODEL_STATE_SIZE> shown_state(std::span<const double> y) {
+    std::array<double, MODEL_STATE_SIZE> shown{};
+    std::copy_n(y.begin(), MODEL_STATE_SIZE, shown.begin());
+    for (const std::size_t c : {C_EPI, C_HYP}) {
+        if (shown[c] <= 0.0) shown[c] = 0.0;
+    }
+    return shown;
+}
 
 // The plotted values of the three curves at t, in curve order.
 std::array<double, CURVE_COUNT> plotted_values(double t, std::span<const double> y) {
@@ -342,11 +364,12 @@ OutputAction handle_output_point(double& t, std::span<const double> y) {
     ResultsChart& chart = results_chart;
     const bool has_slot = chart.stored_points < PLOT_POINT_SLOTS;
     if (has_slot) ++chart.stored_points;
-    const std::array<double, CURVE_COUNT> current = plotted_values(t, y);
+    const std::array<double, MODEL_STATE_SIZE> shown = shown_state(y);
+    const std::array<double, CURVE_COUNT> current = plotted_values(t, shown);
     set_segment(t, current, has_slot);
     rescale_if_outgrown(current);
     if (t > 0.0) draw_segment(has_slot);
-    if (results_file.results_file_open) write_results_line(t, y);
+    if (results_file.results_file_open) write_results_line(t, shown);
     remember_previous_point(t);
     ++output_index;
     t = output_time(static_cast<double>(output_index));

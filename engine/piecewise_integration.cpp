@@ -31,7 +31,7 @@ constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
 class PieceInterior {
 public:
     PieceInterior() = default;
-    PieceInterior(double start, double end) {
+    PieceInterior(double start, double end) : start_(start), end_(end) {
         const double margin = piece_end_margin(end);
         if (end - start > 2.0 * margin) {
             lowest_ = start + margin;
@@ -44,10 +44,17 @@ public:
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
     double first() const { return lowest_; }
     double last() const { return highest_; }
-    // Evaluates the piece's last `hold` (x units) at the time `hold` before its last.
-    void hold_end(double hold) { highest_ = std::max(lowest_, highest_ - hold); }
+    // Evaluates the piece's first `holds.start` (x units) at the time that far after its
+    // start, and its last `holds.end` at the time that far before its end.
+    void hold(const PieceHolds& holds) {
+        const double lowest = std::clamp(start_ + holds.start, lowest_, highest_);
+        highest_ = std::clamp(end_ - holds.end, lowest, highest_);
+        lowest_ = lowest;
+    }
 
 private:
+    double start_ = 0.0;
+    double end_ = 0.0;
     double lowest_ = 0.0;
     double highest_ = 0.0;
 };
@@ -56,10 +63,12 @@ class PiecewiseLoop {
 public:
     PiecewiseLoop(double& x, double x_end, double spacing, int n, std::span<double> y,
                   double tol, int error_type, DerivativesRef derivatives, OutputRef output,
-                  IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece)
+                  IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece,
+                  PieceSplitRef split_piece)
         : x_(x), x_end_(x_end), spacing_(spacing), n_(n),
           y_(y.first(static_cast<std::size_t>(n))), tol_(tol), derivatives_(derivatives),
-          output_(output), prepare_piece_(prepare_piece), workspace_(workspace),
+          output_(output), prepare_piece_(prepare_piece), split_piece_(split_piece),
+          workspace_(workspace),
           interpolated_(workspace.column(7), y_.size()),
           min_step_(MIN_STEP_FACTOR * (x_end - x)) {
         task_.error_type = error_type;
@@ -89,6 +98,7 @@ private:
     DerivativesRef derivatives_;
     OutputRef output_;
     PiecePreparationRef prepare_piece_;
+    PieceSplitRef split_piece_;
     IntegratorWorkspace& workspace_;
     const std::span<double> interpolated_;  // column 7
     const double min_step_;                 // x units
@@ -124,12 +134,18 @@ int PiecewiseLoop::run() {
     }
 }
 
-// Makes the piece that begins at x current and has prepare_piece prepare it.
+// Makes the piece that begins at x current, ended where split_piece splits it, and has
+// prepare_piece prepare it.
 void PiecewiseLoop::set_piece() {
     piece_start_ = x_;
     piece_end_ = next_break_point(x_, x_end_, spacing_);
     interior_ = PieceInterior(piece_start_, piece_end_);
-    interior_.hold_end(prepare_piece_(interior_.first(), interior_.last(), y_));
+    const double split = split_piece_(interior_.first(), interior_.last());
+    if (split > interior_.first() && split < interior_.last()) {
+        piece_end_ = split;
+        interior_ = PieceInterior(piece_start_, piece_end_);
+    }
+    interior_.hold(prepare_piece_(interior_.first(), interior_.last(), y_));
 }
 
 // x has reached the end of the current piece: the next one begins, and the derivatives
@@ -199,7 +215,9 @@ void PiecewiseLoop::prepare_continuation(double stop_point) {
 
 }  // namespace
 
-double keep_piece_as_it_is(double, double, std::span<double>) { return 0.0; }
+PieceHolds keep_piece_as_it_is(double, double, std::span<double>) { return {}; }
+
+double keep_piece_whole(double, double last) { return last; }
 
 double next_break_point(double x, double x_end, double spacing) {
     double point = (std::floor(x / spacing) + 1.0) * spacing;
@@ -214,14 +232,14 @@ double piece_end_margin(double end) {
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
                          double tol, int error_type, DerivativesRef derivatives,
                          OutputRef output, IntegratorWorkspace& workspace, int& ifail,
-                         PiecePreparationRef prepare_piece) {
+                         PiecePreparationRef prepare_piece, PieceSplitRef split_piece) {
     if (!(x_end > x) || !(spacing > 0.0) ||
         !rkm_integrate_input_valid(n, y, tol, error_type, workspace)) {
         rkm_integrate(x, x_end, n, y, tol, error_type, derivatives, output, workspace, ifail);
         return;
     }
     PiecewiseLoop loop(x, x_end, spacing, n, y, tol, error_type, derivatives, output, workspace,
-                       prepare_piece);
+                       prepare_piece, split_piece);
     const int code = loop.run();
     if (code == RKM_STOPPED_BY_OUTPUT) {
         ifail = code;  // a stop asked for is no failure: nothing to report

@@ -20,16 +20,35 @@
 #include "engine/integrator.h"
 #include "engine/integrator_driver.h"
 
+// Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): over the
+// first `start` after the piece begins it is evaluated at the piece's start + `start`,
+// over the last `end` before it ends at the piece's end - `end` (holds longer than the
+// margins within which x is kept inside the piece, so that these do not move them).
+struct PieceHolds {
+    double start = 0.0;
+    double end = 0.0;
+};
+
 // prepare_piece(first, last, y): called at the start of every piece, before the
 // derivatives there are evaluated, with first and last the times of the piece's first
 // and last possible evaluation (within the piece) and y the state at the piece's start,
-// which it may rewrite. It returns a hold (x units, >= 0): over the piece's last `hold`
-// the right-hand side is evaluated at its value at last - hold (0: no hold). The output
-// routine sees the state at a piece's start as the piece before left it.
-using PiecePreparationRef = FunctionRef<double(double first, double last, std::span<double> y)>;
+// which it may rewrite. It returns the piece's holds. The output routine sees the state
+// at a piece's start as the piece before left it.
+using PiecePreparationRef =
+    FunctionRef<PieceHolds(double first, double last, std::span<double> y)>;
 
 // A prepare_piece that keeps the state as it is and holds nothing.
-double keep_piece_as_it_is(double first, double last, std::span<double> y);
+PieceHolds keep_piece_as_it_is(double first, double last, std::span<double> y);
+
+// split_piece(first, last): called for every piece before prepare_piece, with first and
+// last the times of the piece's first and last possible evaluation. It returns a time
+// strictly between them where the right-hand side changes character, so that the piece
+// ends there and the next begins (a piece too short to split has none), or last when
+// there is none.
+using PieceSplitRef = FunctionRef<double(double first, double last)>;
+
+// A split_piece that never splits.
+double keep_piece_whole(double first, double last);
 
 // The smallest multiple of spacing above x, or x_end when that comes first (x_end > x,
 // spacing > 0).
@@ -40,7 +59,7 @@ double next_break_point(double x, double x_end, double spacing);
 double piece_end_margin(double end);
 
 // rkm_integrate from x to x_end piece by piece, the pieces ending at the multiples of
-// spacing between x and x_end and at x_end. The arguments and codes are those of
+// spacing between x and x_end, at x_end and where split_piece ends them. The arguments and codes are those of
 // rkm_integrate, and so is what the output routine sees: one call at x, then one at every
 // point it asks for, none at a point beyond x_end; STOP ends the integration with
 // RKM_STOPPED_BY_OUTPUT. A failure is reported as rkm_integrate reports it (ifail on
@@ -51,4 +70,5 @@ double piece_end_margin(double end);
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
                          double tol, int error_type, DerivativesRef derivatives,
                          OutputRef output, IntegratorWorkspace& workspace, int& ifail,
-                         PiecePreparationRef prepare_piece = keep_piece_as_it_is);
+                         PiecePreparationRef prepare_piece = keep_piece_as_it_is,
+                         PieceSplitRef split_piece = keep_piece_whole);

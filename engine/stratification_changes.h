@@ -1,52 +1,84 @@
 #pragma once
 // The run at the two moments when the hypolimnion volume Vh passes through 0: the onset
 // of stratification, where Vh starts to grow from 0 at a half day, and its end, where Vh
-// falls to 0 at a half day.
+// falls to 0 at a half day (both may fall on the same half day: a lake mixed for one
+// instant).
 //
 // While the lake is stratified the hypolimnion concentration obeys
 //   dch/dt = (X - Oh - ch dVh) / Vh - kh ch,
-// which is singular where Vh is 0. Near such a point every solution tends, as a power of
-// the distance from it, to the one that stays bounded there, whose value there makes the
-// numerator vanish: the concentration of the water that fills (or last leaves) the
-// hypolimnion, epilimnion water passing down (iexchange > 0, at ce) mixed with
-// compound-free inflow into the hypolimnion, or 0 when only such inflow passes. Without
-// flows through the hypolimnion it is ce itself and nothing is singular.
+// which is singular where Vh is 0.
 //
-// Onset: the lake was mixed, so ch equals ce. Started there, ch would follow a transient
-// that decays as a power (often a small one) of the time since the onset, measured from
-// wherever the first evaluation after the onset falls, and the run would depend on that
-// numerical choice. The run starts the hypolimnion at the bounded value instead: the
-// limit that the equations reach as their first evaluation approaches the onset.
+// Both are read from the volume table where a piece begins or ends, whatever the last
+// evaluation saw (an evaluation kept inside a piece may still round to the other side).
 //
-// End: ch approaches the bounded value with a derivative that grows without bound, and
+// Onset: the new hypolimnion is the mixed lake's water left below the thermocline, at
+// the lake's concentration ce, with what flows into it meanwhile. The run starts it at the
+// concentration of that water: lake water and compound-free inflow below the thermocline
+// in proportion to the volumes they bring, the lake water being the volume that the
+// interpolated volume table adds less the inflow below plus the outflow below. It is not
+// the layer-volume rate that the equations use, a day difference that still holds the
+// mixed day's value over the first half day while the interpolated volume already grows.
+// With the equations' limit as their first evaluation approaches the onset, the start
+// would be 0 in every lake with inflow below the thermocline, and the equations approach
+// that limit only as a tiny power of the distance, which no evaluation reaches. From a
+// start near ce the equations fall towards it as (d / (t - t0))^p, with d the distance
+// of the first evaluation from the onset t0 and p the inflow below over the volume's
+// growth (about 1e-4): from the piece's first evaluation, a few thousand units in the
+// last place after the onset, the run would depend on that numerical margin, and the
+// steps would have to resolve the fall down to it. The run holds the right-hand side over
+// the first STRATIFICATION_CHANGE_HOLD of the onset piece, so that the hypolimnion holds
+// the water that enters it over that time before the equations act on it.
+//
+// End: ch approaches the value that keeps the right-hand side bounded there (the
+// concentration of the water that last leaves the hypolimnion) with a derivative that
+// grows without bound, and
 // the rounding of the model time (its units in the last place against the vanishing
 // distance to the end) makes the right-hand side too noisy for the steps to follow it to
 // the end of the piece. The run holds the right-hand side over the last
-// END_OF_STRATIFICATION_HOLD (0.08 s) before the hypolimnion vanishes: the hypolimnion
-// then holds about as much water as passes through the thermocline in that time, and what
-// the held evaluation changes in ce is far below the tolerance.
+// STRATIFICATION_CHANGE_HOLD (0.08 s) before the hypolimnion vanishes. An output time at
+// or past the end shows the lake without hypolimnion as the model equations give it:
+// hypolimnion volume 0 and concentration ce.
 
 #include <span>
 
 #include "engine/integrator.h"
 #include "engine/model_equations.h"
+#include "engine/piecewise_integration.h"
 
-// Days over which the right-hand side is held before the hypolimnion vanishes: 2^-20.
-inline constexpr double END_OF_STRATIFICATION_HOLD = 9.5367431640625e-07;
+// Days over which the right-hand side is held after the hypolimnion appears and before it
+// vanishes: 2^-20.
+inline constexpr double STRATIFICATION_CHANGE_HOLD = 9.5367431640625e-07;
 
-// The bounded hypolimnion concentration (mol/m^3) where Vh is 0, from the water balance
-// of an evaluation there and the layer concentrations ce and ch (mol/m^3): ch unchanged
-// when no water passes down and none flows into the hypolimnion.
-double onset_hypolimnion_concentration(const StepDiagnostics& balance, double ce, double ch);
+// The concentration (mol/m^3) of the water that forms a new hypolimnion growing by
+// `growth` m^3/day, from the lake's concentration ce (mol/m^3) and the flows of an
+// evaluation at the onset (`balance`: flow case, inflow, outflow): lake water, at ce,
+// mixed with the compound-free inflow below the thermocline in proportion to their
+// volumes; the lake water is the growth less that inflow plus the outflow below, and
+// none when that is not positive. ce when neither brings water.
+double onset_hypolimnion_concentration(const StepDiagnostics& balance, double growth,
+                                       double ce);
 
-// When y (ModelState order) holds a fully mixed lake (y[V_HYP] <= 0, as the last
-// evaluation wrote it) and the lake is stratified at t (the tabulated hypolimnion volume
-// at t is above 0): sets y[C_HYP] to the onset concentration of one evaluation of `model`
-// at t on a copy of y and returns true. Otherwise leaves y alone, evaluates nothing and
-// returns false.
-bool start_stratification(double t, std::span<double> y, DerivativesRef model);
+// The onset and end treatment at the start of a piece whose first and last evaluations
+// fall at first and last (first < last; the volume table is linear between them), with y
+// the state (ModelState order) as the piece before left it. Where the hypolimnion appears
+// at the piece's start, sets y[C_HYP] to the onset concentration from one evaluation of
+// `model` at first on a copy of y. Returns the piece's holds (days):
+// STRATIFICATION_CHANGE_HOLD at its start where the hypolimnion appears there, and at its
+// end where it vanishes there.
+PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
+                                          DerivativesRef model);
 
-// True when the tabulated hypolimnion volume is above 0 at `first` and has fallen below
-// 2^-20 of that at `last` (first < last, the first and last evaluation times of a piece
-// over which it is linear): the hypolimnion vanishes at the piece's end. Shows nothing.
+// Where the tabulated hypolimnion volume, linear from `first` to `last` (the first and
+// last evaluation times of a piece, first < last), reaches 0 at the piece's end: above 0
+// at first and below 2^-10 of that at last. The volume at a piece's last evaluation is
+// then the margin at its end over its length (below 2^-20 in a run of up to 27 years) of
+// the volume at first; elsewhere it is of the order of a table day's own. Shows nothing.
 bool hypolimnion_vanishes(double first, double last);
+// Where it starts from 0 at the piece's start: the same with first and last exchanged.
+bool hypolimnion_appears(double first, double last);
+
+// y (ModelState order) as an output at t shows it: where the lake has no hypolimnion at t
+// (the tabulated hypolimnion volume is 0 up to the rounding of t), hypolimnion volume 0
+// and y[C_HYP] = y[C_EPI]; otherwise unchanged.
+// Shows nothing.
+void show_lake_state(double t, std::span<double> y);

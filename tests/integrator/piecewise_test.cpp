@@ -216,7 +216,7 @@ struct PreparedPiece {
 // integrate_piecewise of y' = f from y(0) = 1 over [0, x_end] with output points `spacing`
 // apart and the given prepare_piece.
 int integrate_prepared(double x_end, double spacing, const Rhs& rhs,
-                       const std::function<double(double, double, std::span<double>)>& prepare,
+                       const std::function<PieceHolds(double, double, std::span<double>)>& prepare,
                        RecordingOutput& output, std::vector<double>& y) {
     IntegratorWorkspace workspace(1);
     y.assign(1, 1.0);
@@ -232,7 +232,7 @@ TEST_F(PiecewiseTest, PreparesEveryPieceOnceWithItsFirstAndLastEvaluationTimes) 
     std::vector<PreparedPiece> pieces;
     const auto prepare = [&](double first, double last, std::span<double> y) {
         pieces.push_back({first, last, y[0]});
-        return 0.0;
+        return PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
@@ -256,7 +256,7 @@ TEST_F(PiecewiseTest, StateRewrittenAtAPieceStartIsIntegratedFromThere) {
     const Rhs rate = [](double, std::span<double>, std::span<double> f) { f[0] = 1.0; };
     const auto prepare = [](double first, double, std::span<double> y) {
         if (first > 1.0 && first < 1.5) y[0] = 10.0;
-        return 0.0;
+        return PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
@@ -276,7 +276,7 @@ TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
         f[0] = t;
     };
     const auto prepare = [](double first, double, std::span<double>) {
-        return first > 1.0 && first < 1.5 ? 0.1 : 0.0;
+        return first > 1.0 && first < 1.5 ? PieceHolds{0.0, 0.1} : PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;
@@ -286,6 +286,34 @@ TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
     EXPECT_FALSE(held_time_evaluated);
     // y' = t except y' = 1.4 on (1.4, 1.5): 1 + 4.5 - (1.5^2 - 1.4^2) / 2 + 0.14
     EXPECT_NEAR(y[0], 1.0 + 4.5 - 0.145 + 0.14, 1e-9);
+}
+
+// A jump of y' at 1.3, inside the piece [1, 1.5], that split_piece names: the piece ends
+// there, so that no step spans the jump and it costs no accuracy.
+TEST_F(PiecewiseTest, SplitPieceEndsAtTheTimeItNames) {
+    constexpr double JUMP = 1.3;
+    int evaluations = 0;
+    const Rhs step = [&](double t, std::span<double>, std::span<double> f) {
+        ++evaluations;
+        f[0] = t < JUMP ? 0.0 : 1.0;
+    };
+    const auto split = [&](double first, double last) {
+        return first < JUMP && JUMP < last ? JUMP : last;
+    };
+    IntegratorWorkspace workspace(1);
+    std::vector<double> y{1.0};
+    double x = 0.0;
+    int ifail = 1;
+    RecordingOutput output;
+    output.spacing = 0.25;
+    integrate_piecewise(x, 3.0, SPACING, 1, y, 1e-10, MIXED, step, output, workspace, ifail,
+                        keep_piece_as_it_is, split);
+    ASSERT_EQ(ifail, 0);
+    ASSERT_EQ(output.points.size(), 13u);
+    EXPECT_EQ(output.values[5][0], 1.0);                     // t = 1.25, before the jump
+    EXPECT_NEAR(output.values[6][0], 1.2, 1e-12);            // t = 1.5
+    EXPECT_NEAR(y[0], 1.0 + (3.0 - JUMP), 1e-12);
+    EXPECT_LE(evaluations, 200);  // no retries at the jump
 }
 
 TEST_F(PiecewiseTest, AnEmptyRangeIsOneRkmIntegrateCall) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "charts/results_chart.h"
@@ -146,6 +148,27 @@ TEST_F(OutputPointTest, PointBeyondTheLastSlotIsLeftOutButStillDrawnAndWritten) 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 271u);
     EXPECT_EQ(lines[0].substr(0, 22), "    2.00    0.1000E+01");
+}
+
+// Round-off below zero in either layer reaches neither the chart nor the results line;
+// a value that is not a number is shown as it is.
+TEST_F(OutputPointTest, ConcentrationBelowZeroIsShownAsZero) {
+    results_chart.y_max = 100.0;
+    choose_results_file("negative.dat");
+    output(0.0, 1.0, -1.1e-9);
+    output(1.0, -0.0, 2.0);
+    output(2.0, 1.0, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(results_chart.plot_value(1, HYPOLIMNION_CURVE), 0.0);
+    EXPECT_FALSE(std::signbit(results_chart.plot_value(2, EPILIMNION_CURVE)));
+    EXPECT_TRUE(std::isnan(results_chart.plot_value(3, HYPOLIMNION_CURVE)));
+    close_results_file();
+    const auto lines = file_lines("negative.dat");
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string zero = platform::format_exponent(0.0, 14, 4);
+    EXPECT_EQ(lines[0].substr(22, 14), zero);
+    EXPECT_EQ(lines[1].substr(8, 14), zero);
+    EXPECT_EQ(lines[2].substr(22, 14),
+              platform::format_exponent(std::numeric_limits<double>::quiet_NaN(), 14, 4));
 }
 
 TEST_F(OutputPointTest, RescaleAtAPointBeyondTheLastSlotDrawsItsSegmentOnTheRedraw) {

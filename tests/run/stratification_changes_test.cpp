@@ -17,104 +17,155 @@ namespace run_tests {
 namespace {
 
 constexpr double CE = 2e-6, CH = 7e-6;  // mol/m^3
+constexpr double MARGIN = 1e-11;          // days, about where a piece's evaluations end
 
 struct OnsetCase {
     std::string name;
     int32_t flow_case;
-    double iexchange, inflow;  // m^3/day
-    double expected;           // mol/m^3
+    double growth, inflow, outflow;  // m^3/day
+    double expected;                 // mol/m^3
 };
 
 class OnsetConcentrationTest : public ::testing::TestWithParam<OnsetCase> {};
 
-TEST_P(OnsetConcentrationTest, IsThatOfTheWaterThatFillsTheHypolimnion) {
+TEST_P(OnsetConcentrationTest, IsThatOfTheWaterThatFormsTheHypolimnion) {
     const OnsetCase c = GetParam();
     StepDiagnostics balance;
     balance.flow_case = c.flow_case;
-    balance.iexchange = c.iexchange;
     balance.inflow = c.inflow;
-    EXPECT_DOUBLE_EQ(onset_hypolimnion_concentration(balance, CE, CH), c.expected);
+    balance.outflow = c.outflow;
+    EXPECT_DOUBLE_EQ(onset_hypolimnion_concentration(balance, c.growth, CE), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Balances, OnsetConcentrationTest,
     ::testing::Values(
-        // epilimnion water alone passes down: ce
-        OnsetCase{"down_only", EPI_IN_EPI_OUT, 4e5, 3e4, CE},
-        OnsetCase{"down_with_outflow_below", EPI_IN_HYPO_OUT, 4e5, 3e4, CE},
-        // 3e5 m^3/day of ce water with 1e5 of compound-free inflow
-        OnsetCase{"down_with_inflow_below", HYPO_IN_EPI_OUT, 3e5, 1e5, 0.75 * CE},
-        OnsetCase{"down_with_both_below", HYPO_IN_HYPO_OUT, 3e5, 1e5, 0.75 * CE},
-        // the inflow fills it all and water rises: free of the compound
-        OnsetCase{"inflow_only", HYPO_IN_EPI_OUT, -5e4, 5e4, 0.0},
-        OnsetCase{"no_exchange_inflow_below", HYPO_IN_HYPO_OUT, 0.0, 5e4, 0.0},
-        // nothing fills it: the concentration stays as it is
-        OnsetCase{"nothing_passes", EPI_IN_EPI_OUT, 0.0, 5e4, CH}),
+        // no inflow below the thermocline: lake water alone
+        OnsetCase{"both_above", EPI_IN_EPI_OUT, 4e5, 3e4, 2e4, CE},
+        OnsetCase{"outflow_below", EPI_IN_HYPO_OUT, 4e5, 3e4, 2e4, CE},
+        // 4e5 m^3/day of growth with 1e5 of compound-free inflow: 3e5 of lake water
+        OnsetCase{"inflow_below", HYPO_IN_EPI_OUT, 4e5, 1e5, 2e4, 0.75 * CE},
+        // the outflow below takes 1e5 more of lake water through: 4e5 of 5e5
+        OnsetCase{"both_below", HYPO_IN_HYPO_OUT, 4e5, 1e5, 1e5, 0.8 * CE},
+        // an inflow that alone fills more than the growth: free of the compound
+        OnsetCase{"inflow_fills_it", HYPO_IN_EPI_OUT, 4e4, 5e4, 0.0, 0.0},
+        // nothing enters: the lake's concentration
+        OnsetCase{"nothing_enters", EPI_IN_EPI_OUT, 0.0, 5e4, 5e4, CE}),
     [](const auto& info) { return info.param.name; });
 
 class StartStratificationTest : public RunTest {
 protected:
     // The built-in lake is mixed in January and stratifies at t = 14.5.
-    static constexpr double MIXED_DAY = 10.2, STRATIFIED_DAY = 14.5 + 1e-6;
+    static constexpr double ONSET = 14.5;
+    static constexpr double FIRST = ONSET + MARGIN, LAST = 15.0 - MARGIN;
 
     int evaluations = 0;
-    void model(double t, std::span<double> y, std::span<double> f) {
-        ++evaluations;
-        compute_model_derivatives(t, y, f);
-    }
-    bool start(double t, std::array<double, MODEL_STATE_SIZE>& y) {
+    PieceHolds prepare(double first, double last, std::array<double, MODEL_STATE_SIZE>& y) {
         auto counted = [this](double time, std::span<double> v, std::span<double> f) {
-            model(time, v, f);
+            ++evaluations;
+            compute_model_derivatives(time, v, f);
         };
-        return start_stratification(t, y, counted);
+        return prepare_stratification_changes(first, last, y, counted);
+    }
+    static void set_flows(double inflow, double in_height, double outflow, double out_height) {
+        forcing_series[INFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, inflow);
+        forcing_series[INFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, in_height);
+        forcing_series[OUTFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, outflow);
+        forcing_series[OUTFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, out_height);
+        prepare_all_daily_series();
+    }
+    // m^3/day: the growth of the interpolated hypolimnion volume on the onset piece.
+    static double onset_growth() {
+        return daily_forcing.daily_hypolimnion_volume[15] - daily_forcing.daily_hypolimnion_volume[14];
     }
 };
 
 struct FlowsAtOnset {
     std::string name;
     double inflow, in_height, outflow, out_height;  // m^3/day, m
-    double expected;                                 // mol/m^3
+    bool inflow_below;
 };
 
 class OnsetFlowsTest : public StartStratificationTest,
                        public ::testing::WithParamInterface<FlowsAtOnset> {};
 
-// On the built-in lake's onset piece the hypolimnion volume grows at the rate of the
-// mixed day before (0), so iexchange is the outflow below less the inflow below.
-TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesStartsFromTheOnsetValue) {
+// The interpolated volume grows by about 1e7 m^3/day where the layer-volume rate is still
+// that of the mixed day (0): the new hypolimnion is lake water with a trace of inflow.
+TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesStartsFromLakeWater) {
     const FlowsAtOnset c = GetParam();
-    forcing_series[INFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, c.inflow);
-    forcing_series[INFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, c.in_height);
-    forcing_series[OUTFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, c.outflow);
-    forcing_series[OUTFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, c.out_height);
-    prepare_all_daily_series();
+    set_flows(c.inflow, c.in_height, c.outflow, c.out_height);
+    ASSERT_EQ(daily_forcing.daily_hypolimnion_volume[14], 0.0);
+    const double growth = onset_growth();
+    ASSERT_GT(growth, 1e6);
 
     std::array<double, MODEL_STATE_SIZE> y{3e8, 0.0, CE, CH, 1.0};
-    EXPECT_TRUE(start(STRATIFIED_DAY, y));
+    const PieceHolds holds = prepare(FIRST, LAST, y);
+    EXPECT_EQ(holds.start, STRATIFICATION_CHANGE_HOLD);
+    EXPECT_EQ(holds.end, 0.0);
     EXPECT_EQ(evaluations, 1);
-    EXPECT_DOUBLE_EQ(y[C_HYP], c.expected);
+    const double outflow_below = c.out_height == 0.0 ? c.outflow : 0.0;
+    const double inflow_below = c.inflow_below ? c.inflow : 0.0;
+    const double lake_water = growth - inflow_below + outflow_below;
+    EXPECT_NEAR(y[C_HYP], CE * lake_water / (lake_water + inflow_below), 1e-9 * CE);
+    EXPECT_GT(y[C_HYP], 0.99 * CE);
     EXPECT_EQ(y[V_HYP], 0.0);  // the evaluation worked on a copy
     EXPECT_EQ(y[C_EPI], CE);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flows, OnsetFlowsTest,
-    ::testing::Values(FlowsAtOnset{"bottom_in_top_out", 5e4, 0.0, 5e4, 28.0, 0.0},
-                      FlowsAtOnset{"top_in_bottom_out", 5e4, 28.0, 5e4, 0.0, CE},
-                      FlowsAtOnset{"bottom_in_bottom_out", 1e4, 0.0, 4e4, 0.0, 0.75 * CE},
-                      FlowsAtOnset{"still_water", 0.0, 10.0, 0.0, 10.0, CH}),
+    ::testing::Values(FlowsAtOnset{"bottom_in_top_out", 5e4, 0.0, 5e4, 28.0, true},
+                      FlowsAtOnset{"top_in_bottom_out", 5e4, 28.0, 5e4, 0.0, false},
+                      FlowsAtOnset{"bottom_in_bottom_out", 1e4, 0.0, 4e4, 0.0, true},
+                      FlowsAtOnset{"top_in_top_out", 5e4, 28.0, 5e4, 28.0, false},
+                      FlowsAtOnset{"still_water", 0.0, 10.0, 0.0, 10.0, false}),
     [](const auto& info) { return info.param.name; });
 
+// Whether the hypolimnion appears is read from the volume table, not from the state.
 TEST_F(StartStratificationTest, LeavesALakeThatIsStratifiedOrStaysMixedAlone) {
     std::array<double, MODEL_STATE_SIZE> stratified{2e8, 1e8, CE, CH, 1.0};
-    EXPECT_FALSE(start(STRATIFIED_DAY, stratified));
+    const PieceHolds holds = prepare(20.0 + MARGIN, 20.5 - MARGIN, stratified);
+    EXPECT_EQ(holds.start, 0.0);
+    EXPECT_EQ(holds.end, 0.0);
     EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(stratified[C_HYP], CH);
 
     std::array<double, MODEL_STATE_SIZE> mixed{3e8, 0.0, CE, CH, 1.0};
-    EXPECT_FALSE(start(MIXED_DAY, mixed));
+    EXPECT_EQ(prepare(10.0 + MARGIN, 10.5 - MARGIN, mixed).start, 0.0);
     EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(mixed[C_HYP], CH);
+}
+
+// Day 15 (position 14.5) mixed between two stratified days: the piece before ends where
+// the hypolimnion vanishes and the next starts a new one, although the state (held before
+// the end) shows a hypolimnion.
+TEST_F(StartStratificationTest, LakeMixedForOneInstantStartsAFreshHypolimnion) {
+    set_flows(5e4, 0.0, 5e4, 28.0);
+    daily_forcing.daily_hypolimnion_volume[13] = 2e7;
+    std::array<double, MODEL_STATE_SIZE> y{2e8, 1e3, CE, CH, 1.0};
+    const PieceHolds before = prepare(14.0 + MARGIN, ONSET - MARGIN, y);
+    EXPECT_EQ(before.start, 0.0);
+    EXPECT_EQ(before.end, STRATIFICATION_CHANGE_HOLD);
+    EXPECT_EQ(y[C_HYP], CH);
+    const PieceHolds after = prepare(FIRST, LAST, y);
+    EXPECT_EQ(after.start, STRATIFICATION_CHANGE_HOLD);
+    EXPECT_EQ(after.end, 0.0);
+    EXPECT_EQ(evaluations, 1);
+    const double lake_water = onset_growth() - 5e4;
+    EXPECT_NEAR(y[C_HYP], CE * lake_water / (lake_water + 5e4), 1e-9 * CE);
+}
+
+TEST_F(StartStratificationTest, AnOutputWithoutHypolimnionShowsTheMixedLake) {
+    std::array<double, MODEL_STATE_SIZE> at_onset{2e8, 0.015, CE, CH, 1.0};
+    show_lake_state(ONSET, at_onset);
+    EXPECT_EQ(at_onset[V_HYP], 0.0);
+    EXPECT_EQ(at_onset[C_HYP], CE);
+    EXPECT_EQ(at_onset[V_EPI], 2e8);
+
+    std::array<double, MODEL_STATE_SIZE> stratified{2e8, 1e6, CE, CH, 1.0};
+    show_lake_state(ONSET + 1e-3, stratified);
+    EXPECT_EQ(stratified[V_HYP], 1e6);
+    EXPECT_EQ(stratified[C_HYP], CH);
 }
 
 class VanishingTest : public RunTest {
@@ -127,7 +178,6 @@ protected:
 };
 
 TEST_F(VanishingTest, OnlyThePieceThatEndsWhereTheVolumeReachesZero) {
-    constexpr double MARGIN = 1e-11;  // days, about where a piece's evaluations end
     EXPECT_TRUE(hypolimnion_vanishes(10.0 + MARGIN, 10.5 - MARGIN));
     EXPECT_FALSE(hypolimnion_vanishes(9.5 + MARGIN, 10.0 - MARGIN));  // halves, not vanishing
     EXPECT_FALSE(hypolimnion_vanishes(10.5 + MARGIN, 11.0 - MARGIN));  // mixed throughout

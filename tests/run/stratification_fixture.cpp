@@ -41,6 +41,11 @@ StratifiedLake four_row_profile_all_flow_cases() {
             {{28.0, 9.1e6}, {20.0, 7.0e6}, {10.0, 4.0e6}, {0.0, 1.0e6}}};
 }
 
+StratifiedLake short_flow_case() {
+    return {"short_flow_case", every_month(2e6), every_month(25.5), every_month(2e6),
+            every_month(25.498), {}, {}};
+}
+
 std::vector<StratifiedLake> stratified_lakes() {
     StratifiedLake mixed_three_times = bottom_inflow_top_outflow();
     mixed_three_times.name = "mixed_three_times_a_year";

@@ -28,6 +28,10 @@ void PrintTo(const StratifiedLake& lake, std::ostream* os);
 StratifiedLake bottom_inflow_top_outflow();
 // A four-row profile whose flow heights give all four flow cases in a year.
 StratifiedLake four_row_profile_all_flow_cases();
+// 2e6 m^3/day entering at 25.5 m and leaving at 25.498 m: at t = 60.33, inside the
+// half-day piece [60, 60.5], the thermocline passes the inflow and 0.06 day later the
+// outflow, so one flow case lasts less than a step.
+StratifiedLake short_flow_case();
 // Every set-up the tests run: the two above, the other hypolimnion flow cases and a lake
 // that mixes fully three times a year.
 std::vector<StratifiedLake> stratified_lakes();

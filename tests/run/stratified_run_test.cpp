@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/day_table.h"
+#include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_run.h"
 #include "engine/run_control.h"
@@ -57,6 +59,14 @@ TEST_P(EverySetUpTest, CompletesWhereOneCallCompletes) {
 INSTANTIATE_TEST_SUITE_P(Lakes, EverySetUpTest, ::testing::ValuesIn(stratified_lakes()),
                          [](const auto& info) { return info.param.name; });
 
+// The built-in set-up: at most half as many evaluations again as the one call.
+TEST_F(StratifiedRunTest, DefaultRunTakesAtMostHalfAgainTheEvaluationsOfOneCall) {
+    const SingleCall single = integrate_in_one_call();
+    ASSERT_EQ(single.ifail, 0);
+    ASSERT_EQ(run_with_results_file("default.dat").size(), 1u + 731u);
+    EXPECT_LE(run_derivative_evaluations(), 3 * single.evaluations / 2);
+}
+
 class LongRunTest : public StratifiedRunTest,
                     public ::testing::WithParamInterface<StratifiedLake> {};
 
@@ -84,20 +94,83 @@ TEST_F(StratifiedRunTest, FourRowProfileMeetsEveryFlowCaseInAYear) {
     EXPECT_EQ(cases, (std::set<int>{1, 2, 3, 4}));
 }
 
-// The built-in lake stratifies at t = 14.5. Until t = 15 the hypolimnion's volume grows
-// while its rate is that of the mixed day before, so all the water that fills it is the
-// compound-free inflow at the bottom: it starts free of the compound, not at ce.
-TEST_F(StratifiedRunTest, NewHypolimnionHoldsTheWaterThatFillsIt) {
+// Half-day output, so that the ends of stratification (at half days) are output points.
+class ChangesOfStratificationTest : public StratifiedRunTest,
+                                    public ::testing::WithParamInterface<StratifiedLake> {
+protected:
+    std::vector<std::string> run_half_days(const std::string& name) {
+        model_parameters.total_time_years = 1.0;
+        model_parameters.output_step_days = 0.5;
+        return run_with_results_file(name);
+    }
+    static double value_of(const std::string& field) { return std::stod(field); }
+    static std::string volume_of_hypolimnion(const std::string& line) { return line.substr(50, 14); }
+    // Results line indices of the first output after each onset and at each end, from the
+    // hypolimnion volume table (day j at position j - 0.5).
+    static std::vector<std::size_t> lines_after_onsets() {
+        std::vector<std::size_t> lines;
+        const DayTable& v = daily_forcing.daily_hypolimnion_volume;
+        for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+            if (v[i] <= 0.0 && v[i + 1] > 0.0) lines.push_back(1 + 2 * (i + 1));  // t = i + 1
+        }
+        return lines;
+    }
+    static std::vector<std::size_t> lines_at_ends() {
+        std::vector<std::size_t> lines;
+        const DayTable& v = daily_forcing.daily_hypolimnion_volume;
+        for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+            if (v[i] > 0.0 && v[i + 1] <= 0.0) lines.push_back(1 + 2 * i + 3);  // t = i + 1.5
+        }
+        return lines;
+    }
+    // The new hypolimnion is lake water with a trace of inflow: close to C(Epil), never 0.
+    static void expect_lake_water_after_onset(const std::string& line) {
+        const double epilimnion = value_of(epilimnion_of(line));
+        const double hypolimnion = value_of(hypolimnion_of(line));
+        EXPECT_GT(hypolimnion, 0.98 * epilimnion) << line.substr(0, 36);
+        EXPECT_LT(hypolimnion, 1.001 * epilimnion) << line.substr(0, 36);
+    }
+    static void expect_no_hypolimnion(const std::string& line) {
+        EXPECT_EQ(hypolimnion_of(line), epilimnion_of(line)) << line.substr(0, 64);
+        EXPECT_EQ(volume_of_hypolimnion(line), platform::format_exponent(0.0, 14, 4));
+    }
+};
+
+TEST_P(ChangesOfStratificationTest, NewHypolimnionIsLakeWaterAndAnEndShowsTheMixedLake) {
+    set_lake(GetParam());
+    const std::vector<std::string> lines = run_half_days("changes.dat");
+    ASSERT_EQ(lines.size(), 1u + 731u);
+    const std::vector<std::size_t> onsets = lines_after_onsets();
+    const std::vector<std::size_t> ends = lines_at_ends();
+    ASSERT_FALSE(onsets.empty());
+    ASSERT_FALSE(ends.empty());
+    for (const std::size_t i : onsets) expect_lake_water_after_onset(lines[i]);
+    for (const std::size_t i : ends) expect_no_hypolimnion(lines[i]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_GE(value_of(epilimnion_of(lines[i])), 0.0) << lines[i].substr(0, 36);
+        EXPECT_GE(value_of(hypolimnion_of(lines[i])), 0.0) << lines[i].substr(0, 36);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lakes, ChangesOfStratificationTest,
+                         ::testing::ValuesIn(stratified_lakes()),
+                         [](const auto& info) { return info.param.name; });
+
+// Day 101 (position 100.5) fully mixed between two stratified days: the hypolimnion
+// vanishes at t = 100.5 and a new one forms at once.
+TEST_F(ChangesOfStratificationTest, LakeMixedForOneInstant) {
     set_lake(bottom_inflow_top_outflow());
-    model_parameters.total_time_years = 1.0;
-    const std::vector<std::string> lines = run_with_results_file("onset.dat");
-    ASSERT_GT(lines.size(), 17u);
-    const std::string& mixed = lines[1 + 14];
-    const std::string& stratified = lines[1 + 15];
-    EXPECT_EQ(time_of(stratified), "   15.00");
-    EXPECT_EQ(hypolimnion_of(mixed), epilimnion_of(mixed));
-    EXPECT_EQ(hypolimnion_of(stratified), platform::format_exponent(0.0, 14, 4));
-    EXPECT_NE(epilimnion_of(stratified), platform::format_exponent(0.0, 14, 4));
+    daily_forcing.daily_values(MIXED_LAYER_DEPTH)[100] = 0.0;
+    LakeVol();
+    ASSERT_EQ(daily_forcing.daily_hypolimnion_volume[100], 0.0);
+    ASSERT_GT(daily_forcing.daily_hypolimnion_volume[99], 0.0);
+    ASSERT_GT(daily_forcing.daily_hypolimnion_volume[101], 0.0);
+    const std::vector<std::string> lines = run_half_days("instant.dat");
+    ASSERT_EQ(lines.size(), 1u + 731u);
+    ASSERT_EQ(time_of(lines[1 + 201]), "  100.50");
+    expect_no_hypolimnion(lines[1 + 201]);
+    expect_lake_water_after_onset(lines[1 + 202]);
+    EXPECT_THAT(box_texts(), ElementsAre("Run completed", directory_.file("instant.dat")));
 }
 
 }  // namespace
