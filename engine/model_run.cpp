@@ -341,6 +341,9 @@ void set_first_concentration_scale() {
 
 void run_model() {
     write_run_title();
+    // The layer volumes of the depths and the profile that this run runs with, whatever
+    // set-up step changed them last.
+    LakeVol();
     const double x_end = run_end();
     results_chart.declared_ranges = output_count(x_end) + 10;
     fill_time_axis();

@@ -69,6 +69,20 @@ void keep_naming_the_open_file() {
     if (results_file.results_file_open) results_file.results_path = open_file_path;
 }
 
+// Time (days) in the 8 characters of F8.2, or with one or no decimal where the time needs
+// their room (from 100,000 days, past 273 years of run); from 10^7 days on, whole with a
+// blank in front, in the width it needs.
+std::string time_field(double t) {
+    for (int decimals = 2; decimals >= 0; --decimals) {
+        std::string field = platform::format_fixed(t, 8, decimals);
+        if (field.front() != '*') return field;
+    }
+    for (int width = 10;; ++width) {
+        std::string field = platform::format_fixed(t, width, 0);
+        if (field.front() == ' ') return field;
+    }
+}
+
 }  // namespace
 
 void open_results_file() {
@@ -97,7 +111,7 @@ ResultsLineFields results_line_fields(double t, std::span<const double> y) {
     using platform::format_fixed;
     const StepDiagnostics& d = step_diagnostics();
     return {
-        format_fixed(t, 8, 2),                                          // Time (days)
+        time_field(t),                                                  // Time (days)
         format_exponent(in_micrograms_per_litre(y[C_EPI]), 14, 4),      // C(Epil) (ug/L)
         format_exponent(in_micrograms_per_litre(y[C_HYP]), 14, 4),      // C(Hypol) (ug/L)
         format_exponent(y[V_EPI], 14, 4),                               // VolEpi (m^3)

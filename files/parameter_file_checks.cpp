@@ -102,6 +102,8 @@ bool solubility_positive_from_1_to_40(int32_t method) {
 void make_final_checks(ParameterFileScratch& s) {
     final_check(s, !s.profile_points.empty() && s.profile_points.front().level < s.max_lake_depth,
                 " Error in surface area profile.  Maximum profile depth must be >= maximum lake depth ");
+    final_check(s, !s.profile_points.empty() && !(s.profile_points.front().area > 0.0),
+                " Error in surface area profile.  Surface area at top of profile must be >0");
     final_check(s, s.total_time_years <= 0.0, " Error in TOTAL RUNTIME.  Runtime must be >0");
     final_check(s, s.output_step_days <= 0.0, " Error in OUTPUT TIMESTEP.  Timestep must be >0");
     final_check(s, s.total_time_years * DAYS_PER_YEAR / s.output_step_days > MAX_OUTPUT_POINTS,

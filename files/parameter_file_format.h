@@ -54,7 +54,14 @@ inline constexpr std::string_view PROFILE_COUNT_FORMAT = "I4";
 inline constexpr int32_t PROFILE_COUNT_FIELD_MAX = 9999;
 inline constexpr std::string_view PROFILE_COUNT_WIDE_FORMAT = "I6";
 inline constexpr std::string_view PROFILE_ROWS_LABEL = " Depth (m)   :   Lake Area (sq. meters)";
-inline constexpr std::string_view PROFILE_ROW_FORMAT = "F10.2,TR3,F16.2";
+// A row: the depth (m) as F10.2, three blanks and the area (m^2) as F16.2. Depths that
+// F10.2 would not keep apart are written with more decimals, in a field as much wider
+// (F11.3, F12.4, ...), up to the decimals that tell any two depths apart.
+inline constexpr int PROFILE_DEPTH_DECIMALS = 2;
+inline constexpr int PROFILE_DEPTH_MAX_DECIMALS = 17;
+inline constexpr std::string_view PROFILE_AREA_FORMAT = "TR3,F16.2";
+// The depth field of a row with `decimals` decimals.
+std::string profile_depth_field(double level, int decimals);
 
 // Scalars and methods: a label line, then the value line.
 inline constexpr std::string_view INITIAL_CONCENTRATION_LABEL =

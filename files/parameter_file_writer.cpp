@@ -5,6 +5,7 @@
 #include "engine/model_data.h"
 #include "files/parameter_file_format.h"
 #include "platform/field_format.h"
+#include "platform/free_format.h"
 #include "platform/text_files.h"
 #include "platform/windowing.h"
 
@@ -25,7 +26,7 @@ public:
     }
     void text_without_line_end(std::string_view text) { text_.append(text); }
     void record(std::string_view format, std::initializer_list<platform::FieldValue> values) {
-        record(platform::format_record(format, values));
+        record(platform::format_separated_record(format, values));
     }
     void labelled(std::string_view label, std::string_view format, platform::FieldValue value) {
         record(label);
@@ -43,7 +44,7 @@ void write_series_block(FileText& out, const SeriesBlockLayout& block) {
         case MONTHLY: {
             out.record(block.monthly_label);
             const std::vector<platform::FieldValue> values(series.values.begin(), series.values.end());
-            out.record(platform::format_record(block.value_format, values));
+            out.record(platform::format_separated_record(block.value_format, values));
             break;
         }
         case WEEKLY:
@@ -63,6 +64,34 @@ void write_series_blocks(FileText& out, int first_block, int last_block) {
     }
 }
 
+// A depth (m) as the profile rows write it with `decimals` decimals, read back.
+double written_depth(double level, int decimals) {
+    double read = 0;
+    const std::string field = profile_depth_field(level, decimals);
+    return platform::read_value(field, read) == platform::ReadStatus::OK ? read : level;
+}
+
+// True when every pair of rows that the held depths keep apart stays apart in the file.
+bool depths_apart_when_written(const std::vector<ProfilePoint>& rows, int decimals) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (rows[i].level > rows[i + 1].level &&
+            written_depth(rows[i].level, decimals) <= written_depth(rows[i + 1].level, decimals)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The fewest decimals, from PROFILE_DEPTH_DECIMALS on, with which the written depths
+// decrease from row to row wherever the held ones do.
+int profile_depth_decimals(const std::vector<ProfilePoint>& rows) {
+    int decimals = PROFILE_DEPTH_DECIMALS;
+    while (decimals < PROFILE_DEPTH_MAX_DECIMALS && !depths_apart_when_written(rows, decimals)) {
+        ++decimals;
+    }
+    return decimals;
+}
+
 void write_profile(FileText& out) {
     out.record(PROFILE_LABEL);
     const std::string_view count_format = lake_profile.npoints <= PROFILE_COUNT_FIELD_MAX
@@ -70,8 +99,10 @@ void write_profile(FileText& out) {
                                               : PROFILE_COUNT_WIDE_FORMAT;
     out.labelled(PROFILE_COUNT_LABEL, count_format, lake_profile.npoints);
     out.record(PROFILE_ROWS_LABEL);
+    const int decimals = profile_depth_decimals(lake_profile.points);
     for (const ProfilePoint& row : lake_profile.points) {
-        out.record(PROFILE_ROW_FORMAT, {row.level, row.area});
+        out.record(profile_depth_field(row.level, decimals) +
+                   platform::format_separated_record(PROFILE_AREA_FORMAT, {row.area}));
     }
 }
 

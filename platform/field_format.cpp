@@ -1,12 +1,16 @@
 #include "platform/field_format.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+#include "platform/free_format.h"
 
 namespace platform {
 
@@ -267,11 +271,40 @@ std::string data_field(const FormatItem& item, const FieldValue& value) {
     }
 }
 
+// The shortest text that reads back (free-format) to the finite real.
+std::string shortest_text(double value) {
+    std::array<char, 32> text{};  // room for the longest shortest form of a double
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
+}
+
+bool reads_back(const std::string& text, double value) {
+    double read = 0;
+    return read_value(text, read) == ReadStatus::OK && read == value;
+}
+
+// Widest text of a number field: the integer digits of the largest double, its
+// decimals, sign and point.
+constexpr int WIDEST_NUMBER_FIELD = 400;
+
+// The data field, or, when its text leaves no blank in front of it (it fills the field,
+// or does not fit and would be asterisks), the text with one blank in front in the width
+// that takes. Texts keep their field.
+std::string separated_field(const FormatItem& item, const FieldValue& value) {
+    const std::string field = data_field(item, value);
+    if (item.kind == 'A' || field.empty() || field.front() == ' ') return field;
+    FormatItem wide = item;
+    wide.width = WIDEST_NUMBER_FIELD;
+    const std::string text = data_field(wide, value);
+    return " " + text.substr(text.find_first_not_of(' '));
+}
+
 // Writes the items with the values in order. Blank skips are held back until a later
 // field writes something, so a record never ends in a skip's blanks.
 class RecordWriter {
 public:
-    explicit RecordWriter(std::span<const FieldValue> values) : values_(values) {}
+    RecordWriter(std::span<const FieldValue> values, bool separated)
+        : values_(values), separated_(separated) {}
 
     // False once a data field found no value left: output stops there.
     bool write(const std::vector<FormatItem>& items) {
@@ -295,11 +328,13 @@ private:
         if (next_ >= values_.size()) return false;
         record_.append(pending_blanks_, ' ');
         pending_blanks_ = 0;
-        record_ += data_field(item, values_[next_++]);
+        const FieldValue& value = values_[next_++];
+        record_ += separated_ ? separated_field(item, value) : data_field(item, value);
         return true;
     }
 
     std::span<const FieldValue> values_;
+    bool separated_;
     std::size_t next_ = 0;
     std::size_t pending_blanks_ = 0;
     std::string record_;
@@ -308,9 +343,21 @@ private:
 }  // namespace
 
 std::string format_record(std::string_view format, std::span<const FieldValue> values) {
-    RecordWriter writer(values);
+    RecordWriter writer(values, false);
     writer.write(parse_format(format));
     return writer.record();
+}
+
+std::string format_separated_record(std::string_view format, std::span<const FieldValue> values) {
+    RecordWriter writer(values, true);
+    writer.write(parse_format(format));
+    return writer.record();
+}
+
+std::string format_separated_record(std::string_view format,
+                                    std::initializer_list<FieldValue> values) {
+    return format_separated_record(format,
+                                   std::span<const FieldValue>(values.begin(), values.size()));
 }
 
 std::string format_record(std::string_view format, std::initializer_list<FieldValue> values) {
@@ -328,6 +375,16 @@ std::string format_fixed(double value, int width, int decimals) {
     for (int i = 0; i < decimals; ++i) rest += digit_at(decimal, decimal.exponent + i);
     const std::string sign = (value < 0 && !is_zero(decimal)) ? "-" : "";
     return with_optional_zero(sign, integer_part, rest, width);
+}
+
+std::string format_fixed_read_back(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return format_fixed(value, width, decimals);
+    for (int d = decimals; d < width; ++d) {
+        const std::string text = format_fixed(value, width, d);
+        if (reads_back(text, value)) return text;
+    }
+    const std::string text = shortest_text(value);
+    return int(text.size()) <= width ? right_aligned(text, width) : text;
 }
 
 std::string format_exponent(double value, int width, int decimals) {

@@ -32,8 +32,20 @@ using FieldValue = std::variant<long long, int, double, std::string_view>;
 std::string format_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_record(std::string_view format, std::initializer_list<FieldValue> values);
 
+// A record for a file that is read back free-format: as format_record, but a number
+// whose text would leave no blank in front of it in its field (a full field, or
+// asterisks) is written with one blank in front, in the width its whole text takes, so
+// that every value stays apart from the one before and reads back.
+std::string format_separated_record(std::string_view format, std::span<const FieldValue> values);
+std::string format_separated_record(std::string_view format,
+                                    std::initializer_list<FieldValue> values);
+
 std::string format_integer(long long value, int width);              // Iw
 std::string format_fixed(double value, int width, int decimals);     // Fw.d
+// Fw.d when its text reads back (free-format) to the value; otherwise the first of
+// Fw.(d+1), Fw.(d+2), ... that does; when none does, the shortest text that reads back,
+// right-aligned in w or wider when it needs to be. Infinities and NaN as Fw.d.
+std::string format_fixed_read_back(double value, int width, int decimals);
 std::string format_exponent(double value, int width, int decimals);  // Ew.d
 std::string format_general(double value, int width, int digits);     // Gw.d
 std::string format_text(std::string_view text, int width);           // An

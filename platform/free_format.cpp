@@ -241,11 +241,14 @@ private:
     std::size_t next_ = 0;
 };
 
+// The field's one value; any further item after it (a second value, a slash) fails the
+// field, so that nothing typed is dropped unseen.
 ReadStatus read_single_value(std::string_view text, ReadTarget target) {
     LineCursor lines(std::make_unique<VectorLines>(std::vector<std::string>{std::string(text)}));
-    const auto outcome = read_targets(lines, std::span<const ReadTarget>(&target, 1));
-    return outcome.status == ReadStatus::OK && outcome.assigned == 1 ? ReadStatus::OK
-                                                                     : ReadStatus::BAD_VALUE;
+    ItemScanner scanner(lines);
+    const Item item = scanner.next();
+    const bool alone = item.kind == ItemKind::VALUE && scanner.next().kind == ItemKind::END;
+    return alone && assign(target, item) ? ReadStatus::OK : ReadStatus::BAD_VALUE;
 }
 
 }  // namespace

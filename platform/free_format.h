@@ -101,7 +101,8 @@ private:
 };
 
 // A single value typed into a dialog field, read the same way. A text that yields no
-// value of the kind required (blank, a word for a number) is BAD_VALUE.
+// value of the kind required (blank, a word for a number), or holds a further item after
+// the value ("1,5", "5 abc", "1 2", "5 /"), is BAD_VALUE.
 ReadStatus read_value(std::string_view text, double& value);
 ReadStatus read_value(std::string_view text, int& value);
 

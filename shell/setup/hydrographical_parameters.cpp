@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
@@ -22,6 +24,14 @@
 namespace {
 
 constexpr int POINT_COUNT_SLOT = 1;  // slot of entry_error_flags
+
+// The point-count text of 1193 (POINT_COUNT_TEXT_LENGTH characters), apart from the
+// kept texts of entry_error_flags, which a monthly series entry from dialog 112 rewrites.
+std::string point_count_text;
+
+void keep_point_count_text(std::string_view typed) {
+    point_count_text = platform::blank_padded(typed, POINT_COUNT_TEXT_LENGTH);
+}
 constexpr int32_t FIRST_LAKE_SERIES = WATER_TEMPERATURE;
 constexpr int32_t LAST_LAKE_SERIES = OUTFLOW_HEIGHT;
 
@@ -40,14 +50,22 @@ bool is_whole_number(std::string_view item) {
     return !item.empty() && std::all_of(item.begin(), item.end(), is_digit);
 }
 
+// True when nothing but blanks and a comma follows the first item of the text.
+bool nothing_after(std::string_view text, std::string_view item) {
+    const std::size_t end = static_cast<std::size_t>(item.data() - text.data()) + item.size();
+    return text.find_first_not_of(" ,", end) == std::string_view::npos;
+}
+
 // The whole number typed as the point count; nothing when the text holds none. A whole
 // number beyond the range of int counts as the bound of its sign, so that it is refused
-// as too large or too small instead of being ignored.
+// as too large or too small instead of being ignored; a whole number with a further item
+// after it counts as 0, so that it is refused as invalid instead of being cut short.
 std::optional<long long> typed_point_count(std::string_view text) {
     int count = 0;
     if (platform::read_value(text, count) == platform::ReadStatus::OK) return count;
     const std::string_view item = first_item(text);
     if (!is_whole_number(item)) return std::nullopt;
+    if (!nothing_after(text, item)) return 0;
     return item.front() == '-' ? std::numeric_limits<long long>::min()
                                : std::numeric_limits<long long>::max();
 }
@@ -74,7 +92,7 @@ void show_profile_entry_dialog() {
 void show_hydrographical_parameters_dialog() {
     platform::Dialog dialog;
     setup_fields::show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
-        loaded.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
+        loaded.set_text(POINT_COUNT_EDIT, point_count_text);
         show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, loaded);
     });
 }
@@ -83,8 +101,7 @@ void show_hydrographical_parameters_dialog() {
 // refused when it closes.
 void show_until_point_count_valid() {
     install_hydrographical_parameters_routines();
-    entry_error_flags.keep_text(POINT_COUNT_SLOT,
-                                platform::format_integer(lake_profile.npoints, 5));
+    keep_point_count_text(platform::format_integer(lake_profile.npoints, 5));
     setup_fields::show_until_entries_pass(HYDROGRAPHICAL_DIALOG, POINT_COUNT_SLOT,
                                           [](bool) { show_hydrographical_parameters_dialog(); });
 }
@@ -119,10 +136,8 @@ void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::Di
 void on_enter_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     points_entered = 0;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = false;
-    entry_error_flags.keep_text(POINT_COUNT_SLOT,
-                                dialog.get_text(POINT_COUNT_EDIT, POINT_COUNT_TEXT_LENGTH));
-    const std::optional<long long> count =
-        typed_point_count(entry_error_flags.text(POINT_COUNT_SLOT));
+    keep_point_count_text(dialog.get_text(POINT_COUNT_EDIT, POINT_COUNT_TEXT_LENGTH));
+    const std::optional<long long> count = typed_point_count(point_count_text);
     if (count && refused_point_count(*count)) return;
     create_work_profile(count ? static_cast<int32_t>(*count) : lake_profile.npoints);
 
@@ -136,7 +151,7 @@ void on_enter_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
 void on_view_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     pressed_button_id = VIEW_PROFILE_BUTTON;
     // A count typed but not read by "Enter Profile" is dropped.
-    dialog.set_text(POINT_COUNT_EDIT, entry_error_flags.text(POINT_COUNT_SLOT));
+    dialog.set_text(POINT_COUNT_EDIT, point_count_text);
     close_parent_dialog(dialog, VIEW_PROFILE_BUTTON);
     write_profile_listing();
     // Shown straight, not through the message buffers: they keep the text of a refused

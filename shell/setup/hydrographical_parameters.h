@@ -5,10 +5,11 @@
 // the message window. OK rebuilds the daily layer volumes; Cancel closes the dialog and
 // leaves the volumes as they were built last.
 //
-// The point count typed into 1193 is kept in slot 1 of entry_error_flags: "Enter
-// Profile" reads it there, and a count of 0 or below (or above MAX_PROFILE_POINTS)
-// raises the slot, so that dialog 112 is shown again after the entry error report until
-// a later "Enter Profile" reads a valid count.
+// The point count typed into 1193 is kept in a text of its own, apart from the monthly
+// texts of the series entry: "Enter Profile" reads it there, and a count of 0 or below
+// (or above MAX_PROFILE_POINTS, or with a further item after it) raises slot 1 of
+// entry_error_flags, so that dialog 112 is shown again after the entry error report
+// until a later "Enter Profile" reads a valid count.
 //
 // Everything here runs on the GUI thread, inside the menu routine. The records of this
 // family (work_profile, points_entered) and their reset are in the profile header.

@@ -170,6 +170,7 @@ std::string_view profile_check_failure() {
         failure = PROFILE_TOO_SHALLOW_TEXT;
     }
     if (some_area_grows_downwards(rows)) failure = PROFILE_AREA_GROWS_TEXT;
+    if (!rows.empty() && !(rows.front().area > 0.0)) failure = PROFILE_NO_AREA_TEXT;
     if (some_depth_does_not_fall(rows)) failure = PROFILE_DEPTH_NOT_FALLING_TEXT;
     if (rows.empty() || rows.back().level != 0.0) failure = PROFILE_FINAL_DEPTH_TEXT;
     return failure;

@@ -46,6 +46,8 @@ inline constexpr std::string_view PROFILE_TOO_SHALLOW_TEXT =
 inline constexpr std::string_view PROFILE_AREA_GROWS_TEXT =
     "Error in Lake Area profile\nLake Area(i) >= Lake Area(i+1)\n"
     "(i.e., areas decrease with depth)";
+inline constexpr std::string_view PROFILE_NO_AREA_TEXT =
+    "Error in Lake Area profile\nLake Area(1) > 0\n(i.e., the lake has a surface)";
 inline constexpr std::string_view PROFILE_DEPTH_NOT_FALLING_TEXT =
     "Error in Lake Area profile\nDepth(i) > Depth(i+1)\n(i.e., depths decrease to zero)";
 inline constexpr std::string_view PROFILE_FINAL_DEPTH_TEXT =

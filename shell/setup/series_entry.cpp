@@ -133,7 +133,9 @@ void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
     child.attach(platform::DIALOG_OK, on_monthly_series_ok);
     for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
         const auto slot = static_cast<std::size_t>(m - 1);
-        if (showing == 1) entry_error_flags.keep_text(m, platform::format_fixed(values[slot], 12, 2));
+        if (showing == 1) {
+            entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
+        }
         child.set_text(MONTH_VALUE_EDITS[slot],
                        std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
         child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);

@@ -108,7 +108,9 @@ void attach_parent_routines(platform::Dialog& parent);
 void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
 // Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
-// first twelve `values` written F12.2 into entry_texts, on every showing the edits from
+// first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
+// the wider text) that read back to the value held, so that an OK without typing stores
+// every value unchanged; on every showing the edits from
 // the first 25 characters of entry_texts, the title, and the units text.
 void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
                                    const std::vector<double>& values, std::string_view title);

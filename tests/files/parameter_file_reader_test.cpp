@@ -264,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
         final_check("ProfileShallowerThanTheLake",
                     [] { lake_profile.points = {{27.9, 9.1e6}, {0.0, 9.1e6}}; },
                     {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
+        final_check("ProfileWithNoArea", [] { lake_profile.points = {{28.0, 0.0}, {0.0, 0.0}}; },
+                    {" Error in surface area profile.  Surface area at top of profile must be >0"}),
         final_check("RuntimeZero", [] { model_parameters.total_time_years = 0.0; },
                     {" Error in TOTAL RUNTIME.  Runtime must be >0"}),
         final_check("TimestepZero", [] { model_parameters.output_step_days = 0.0; },

@@ -121,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"0.1000-119", ReadStatus::OK, 1e-120},  // an E field's form
                       RealCase{"0.9883", ReadStatus::OK, 0.9883},
                       RealCase{"1e-400", ReadStatus::OK, 0},
-                      RealCase{"5 abc", ReadStatus::OK, 5},
+                      RealCase{"5,", ReadStatus::OK, 5},
+                      RealCase{"5 abc", ReadStatus::BAD_VALUE, -7},
+                      RealCase{"1,5", ReadStatus::BAD_VALUE, -7},
+                      RealCase{"1 2", ReadStatus::BAD_VALUE, -7},
+                      RealCase{"5 /", ReadStatus::BAD_VALUE, -7},
+                      RealCase{",5", ReadStatus::BAD_VALUE, -7},
                       RealCase{"1e400", ReadStatus::BAD_VALUE, -7},
                       RealCase{"", ReadStatus::BAD_VALUE, -7},
                       RealCase{"    ", ReadStatus::BAD_VALUE, -7},
@@ -145,7 +150,7 @@ TEST(IntegerValue, AcceptsOnlyWholeNumbersInRange) {
     EXPECT_EQ(value, -3);
     EXPECT_EQ(read_value("+4", value), ReadStatus::OK);
     EXPECT_EQ(value, 4);
-    for (const char* bad : {"1.5", "1e2", "word", "", "3000000000", "--1"}) {
+    for (const char* bad : {"1.5", "1e2", "word", "", "3000000000", "--1", "4 5", "4,5"}) {
         EXPECT_EQ(read_value(bad, value), ReadStatus::BAD_VALUE) << bad;
         EXPECT_EQ(value, 4) << bad;
     }

@@ -96,6 +96,34 @@ TEST_F(ResultsFileTest, LineFieldsHaveTheirWidths) {
     EXPECT_EQ(fields[3], "    0.2500E+07");
 }
 
+// Time keeps its 8 characters and as many decimals as fit; only a time of 10^7 days
+// (27,000 years) or more takes a wider field, with a blank in front.
+TEST_F(ResultsFileTest, TimeIsWrittenWholeForEveryLengthOfRun) {
+    const std::array<double, MODEL_STATE_SIZE> y{};
+    const std::vector<std::pair<double, std::string>> cases{
+        {99999.99, "99999.99"},   {99999.996, "100000.0"}, {100000.0, "100000.0"},
+        {109575.0, "109575.0"},   {999999.9, "999999.9"},  {1000000.0, "1000000."},
+        {9999999.0, "9999999."},  {1.0e7, " 10000000."}, {3.65e9, " 3650000000."}};
+    for (const auto& [t, field] : cases) EXPECT_EQ(results_line_fields(t, y)[0], field) << t;
+}
+
+// A run of 300 years writes a Time on every line that reads back to its output time.
+TEST_F(ResultsFileTest, AThreeHundredYearRunHasItsTimeColumnWhole) {
+    model_parameters.total_time_years = 300.0;
+    model_parameters.output_step_days = 365.0;
+    choose_results_file("run.dat");
+    run_control.running = true;
+    run_model();
+    const std::vector<std::string> lines = file_lines("run.dat");
+    ASSERT_EQ(lines.size(), 302u);  // the header and times 0 to 300 years
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), RESULTS_LINE_LENGTH) << "line " << i;
+        EXPECT_EQ(std::stod(lines[i].substr(0, 8)), 365.0 * static_cast<double>(i - 1))
+            << lines[i].substr(0, 8);
+    }
+    EXPECT_EQ(lines.back().substr(0, 8), "109500.0");
+}
+
 TEST_F(ResultsFileTest, TooWideTransferVelocityIsWrittenAsAsterisks) {
     daily_forcing.daily_values(WIND_SPEED).fill(1e6);  // m/s: kL far beyond F9.4
     ASSERT_GE(transfer_velocity(0.0), 123456.0);

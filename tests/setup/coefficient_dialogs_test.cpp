@@ -190,7 +190,8 @@ TEST_F(CoefficientDialogTest, TwoUnreadableSchmidtFieldsGiveOneBoxNamingTheLater
 }
 
 TEST_F(CoefficientDialogTest, MolarVolumeMustReadAndBePositive) {
-    for (const char* typed : {"0", "-3", "big"}) {
+    const std::vector<const char*> refused{"0", "-3", "big", "1,5", "5 abc", "1 2"};
+    for (const char* typed : refused) {
         dialogs().clear();
         run_diffusivity([&](platform::ScriptedShowing& child) {
             child.type(MOLAR_VOLUME_EDIT, typed).press(DIALOG_OK).press(DIALOG_CANCEL);
@@ -198,7 +199,7 @@ TEST_F(CoefficientDialogTest, MolarVolumeMustReadAndBePositive) {
         EXPECT_EQ(model_parameters.molar_volume, static_cast<double>(129.4f)) << typed;
     }
     const auto boxes = scripted().boxes();
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), refused.size());
     for (const auto& box : boxes) {
         EXPECT_EQ(platform::trim_trailing_blanks(box.text),
                   "Error reading molar volume\nVolume must be >0 and numeric");

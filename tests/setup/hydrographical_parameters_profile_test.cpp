@@ -116,12 +116,14 @@ const std::vector<PointCase> POINT_CASES = {
     {"DepthAWord", 2, "2 deep 1", READ_ERROR, 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
     {"AreaMissing", 2, "2 5", READ_ERROR, 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
     {"BlankLineDoesNothing", 2, "", "", 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
-    {"TextAfterTheAreaIgnored", 2, "  2   10   5e6  m^2", "Point OK", 2, {10.0, 5e6},
-     "m 2   10   5e6  m^2", " 1"},
+    {"TextAfterTheAreaRefused", 2, "  2   10   5e6  m^2", READ_ERROR, 2, {0.0, 9.1e6},
+     BUILT_IN_ITEM_2, "0"},
+    {"FourthNumberRefused", 2, "2 10 5e6 7", READ_ERROR, 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
+    {"DecimalCommaRefused", 2, "2 1,5 5e6", READ_ERROR, 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
     {"ListItemChosenAndEntered", 2, BUILT_IN_ITEM_1, "Point OK", 1, {28.0, 9.1e6},
      "m   1      28.00   0.910E+07", " 1"},
-    {"FullLineLosesItsLastCharacter", 2, "1 28 9.1e6" + std::string(30, ' ') + "abcde",
-     "Point OK", 1, {28.0, 9.1e6}, "m1 28 9.1e6" + std::string(30, ' ') + "abcd", " 1"},
+    {"FullLineLosesItsLastCharacter", 2, "1 28" + std::string(36, ' ') + "9.1e6",
+     "Point OK", 1, {28.0, 9.1e6}, "m1 28" + std::string(36, ' ') + "9.1e", " 1"},
 };
 
 class EnterPointTest : public ProfileDialogTest,
@@ -187,6 +189,7 @@ const std::vector<CheckCase> CHECK_CASES = {
      std::string(PROFILE_DEPTH_NOT_FALLING_TEXT)},
     {"AddedRowNeverEntered", {}, 3, std::string(PROFILE_DEPTH_NOT_FALLING_TEXT)},
     {"OneRow", {}, 1, std::string(PROFILE_FINAL_DEPTH_TEXT)},
+    {"NoAreaAtTheTop", {"1 28 0", "2 0 0"}, 2, std::string(PROFILE_NO_AREA_TEXT)},
     // Several checks fail: the text of the last in the order of the checks.
     {"ShallowAndAreaGrows", {"1 20 5e6", "2 0 6e6"}, 2, std::string(PROFILE_AREA_GROWS_TEXT)},
     {"ShallowAndLastDepthNotZero", {"1 20 9e6", "2 1 8e6"}, 2,

@@ -202,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCount{"HugeNegative", "-99999999999", "Invalid Number of Profile Points",
                      DIALOG_CANCEL},
         RefusedCount{"AboveTheLimit", "100001", TOO_MANY, DIALOG_CANCEL},
-        RefusedCount{"BeyondAnInteger", "99999999999", TOO_MANY, DIALOG_OK}),
+        RefusedCount{"BeyondAnInteger", "99999999999", TOO_MANY, DIALOG_OK},
+        RefusedCount{"DecimalComma", "1,5", "Invalid Number of Profile Points", DIALOG_CANCEL},
+        RefusedCount{"TextAfterTheCount", "5 abc", "Invalid Number of Profile Points",
+                     DIALOG_OK},
+        RefusedCount{"TwoCounts", "1 2", "Invalid Number of Profile Points", DIALOG_CANCEL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptedCount {
@@ -310,6 +314,26 @@ TEST_F(HydrographicalMenuTest, ViewListsTheProfileWaitsForOkAndRebuilds112) {
     ASSERT_EQ(closed.size(), 1u) << "closed when the command ends";
     EXPECT_EQ(closed[0].title, "Lake Area versus Depth Profile");
     EXPECT_FALSE(run_control.message_window_open);
+}
+
+// The count read by Enter Profile outlives a monthly entry from dialog 112, whose
+// January value must not take its place.
+TEST_F(HydrographicalMenuTest, ThePointCountIsKeptAfterAMonthlyEntry) {
+    dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "3").press(ENTER_PROFILE_BUTTON);
+    dialogs().expect(PROFILE).press(DIALOG_CANCEL);
+    dialogs().expect(HYDRO).press(ENTER_BUTTON_IDS[WATER_TEMPERATURE - 1]);
+    dialogs().expect(MONTHLY_SERIES_DIALOG).type(MONTH_VALUE_EDITS[0], "5").press(DIALOG_OK);
+    dialogs().expect(HYDRO).press(VIEW_PROFILE_BUTTON);
+    dialogs().expect(HYDRO).press(ENTER_PROFILE_BUTTON);
+    dialogs().expect(PROFILE).press(DIALOG_CANCEL);
+    dialogs().expect(HYDRO).press(DIALOG_CANCEL);
+    run_menu();
+    expect_script_played();
+    ASSERT_EQ(forcing_series[WATER_TEMPERATURE].values[0], 5.0);
+    EXPECT_EQ(platform::trim_trailing_blanks(shown(HYDRO, 3)->opened.texts.at(POINT_COUNT_EDIT)),
+              "3")
+        << "View Profile shows the count Enter Profile read";
+    EXPECT_EQ(shown(PROFILE, 1)->opened.items.at(PROFILE_POINT_COMBO).size(), 3u);
 }
 
 TEST_F(HydrographicalMenuTest, SecondViewReplacesTheListingStillOpen) {

@@ -207,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HumidityCase{"above_hundred", "100.5", false, START_HUMIDITY},
                       HumidityCase{"negative", "-1", false, START_HUMIDITY},
                       HumidityCase{"letters", "abc", false, START_HUMIDITY},
-                      HumidityCase{"blank", "", false, START_HUMIDITY}),
+                      HumidityCase{"blank", "", false, START_HUMIDITY},
+                      HumidityCase{"text_after_the_number", "5 abc", false, START_HUMIDITY},
+                      HumidityCase{"decimal_comma", "1,5", false, START_HUMIDITY},
+                      HumidityCase{"two_numbers", "1 2", false, START_HUMIDITY}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScalarParametersTest, MeteorologicalCancelAfterAGoodOkOfARebuiltDialogPutsBackTheOpeningValue) {
@@ -311,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"negative_step", "3", "-1", "1e-8", {2}, 3.0, 1.0},
         RuntimeCase{"letters_as_tolerance", "2", "1", "tight", {3}, 2.0, 1.0},
         RuntimeCase{"zero_tolerance", "2", "1", "0", {3}, 2.0, 1.0},
-        RuntimeCase{"all_three_blank", "", "", "", {1, 2, 3}, 2.0, 1.0}),
+        RuntimeCase{"all_three_blank", "", "", "", {1, 2, 3}, 2.0, 1.0},
+        RuntimeCase{"further_items_fail_each_field", "1 2", "5 abc", "1,5", {1, 2, 3}, 2.0,
+                    1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScalarParametersTest, ATitleIsStoredWithItsCommasAsSemicolonsAndShownSoNextTime) {
@@ -433,7 +438,9 @@ INSTANTIATE_TEST_SUITE_P(
         VocCase{"negative_concentration", "92.1", "-0.5", false, true, 92.1,
                 START_CONCENTRATION},
         VocCase{"both_unreadable", "-4", "x", true, true, START_WEIGHT, START_CONCENTRATION},
-        VocCase{"both_pass", "1e2", "3.25", false, false, 100.0, 3.25}),
+        VocCase{"both_pass", "1e2", "3.25", false, false, 100.0, 3.25},
+        VocCase{"further_items_fail", "1,5", "5 abc", true, true, START_WEIGHT,
+                START_CONCENTRATION}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScalarParametersTest, VocCancelOfTheFirstShowingPutsBackTheStoredValues) {

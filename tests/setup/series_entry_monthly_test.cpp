@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/model_data.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
+#include "platform/numbers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 #include "tests/setup/series_entry_fixture.h"
@@ -22,8 +25,8 @@ namespace {
 
 int month_edit(int m) { return MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)]; }
 
-// The text an edit of dialog 105 shows for a stored value: F12.2, trailing blanks dropped.
-std::string shown_value(double v) { return platform::format_fixed(v, 12, 2); }
+// The text an edit of dialog 105 shows for a stored value.
+std::string shown_value(double v) { return platform::format_fixed_read_back(v, 12, 2); }
 
 std::vector<int> raised_months() {
     std::vector<int> months;
@@ -81,7 +84,7 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
         platform::ScriptedShowing& third = expect(MONTHLY_SERIES_DIALOG);
         for (int m = 1; m <= 12; ++m) {
             const std::string stored = shown_value(before.values[static_cast<std::size_t>(m - 1)]);
-            third.type(month_edit(m), stored.find('*') == std::string::npos ? stored : "5");
+            third.type(month_edit(m), stored);
         }
         third.press(platform::DIALOG_OK);
     }
@@ -126,7 +129,9 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
         EXPECT_FALSE(after.need_entry);
     }
     if (c.series == ATM_PRESSURE && !fails) {  // prepared onto the day table at once
-        for (int d = 1; d <= DAYS_PER_YEAR; ++d) ASSERT_EQ(daily_value(c.series, d), 0.99) << d;
+        for (int d = 1; d <= DAYS_PER_YEAR; ++d) {
+            ASSERT_EQ(daily_value(c.series, d), c.stored[0]) << d;
+        }
     }
     if (c.store_fails) {
         EXPECT_EQ(lines_between.back(),
@@ -136,6 +141,12 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
 }
 
 std::vector<double> twelve(double v) { return std::vector<double>(12, v); }
+
+std::vector<double> default_wind_speeds() {
+    return {single(2.07f), single(2.19f), single(2.09f), single(2.19f), single(2.12f),
+            single(2.04f), single(1.99f), single(1.94f), single(1.86f), single(1.89f),
+            single(2.04f), single(2.04f)};
+}
 
 std::map<int, std::string> all_months(const std::string& text) {
     std::map<int, std::string> months;
@@ -171,12 +182,27 @@ std::vector<double> weekly_first_twelve() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthlyEntry,
     ::testing::Values(
-        MonthlyCase{"pressure_shown_and_stored_as_0_99", 103, 1019, ATM_PRESSURE, {},
-                    all_months("        0.99"), {}, {}, false, twelve(0.99)},
-        MonthlyCase{"value_too_wide_shown_as_asterisks_fails",
+        // The default pressure is the 32-bit 0.9883: shown in the digits that read back.
+        MonthlyCase{"pressure_shown_and_stored_unchanged", 103, 1019, ATM_PRESSURE, {},
+                    all_months("0.9883000254631042"), {}, {}, false,
+                    twelve(double(0.9883f))},
+        MonthlyCase{"typed_pressure_stored_as_typed", 103, 1019, ATM_PRESSURE, {}, {},
+                    all_months("0.99"), {}, false, twelve(0.99)},
+        MonthlyCase{"value_too_wide_for_F12_2_shown_so_that_it_reads_back",
                     103, 1017, WIND_SPEED,
                     [] { forcing_series[WIND_SPEED].values[0] = 1.0e12; },
-                    {{1, "************"}, {2, "        2.19"}}, {}, {1}, false, {}},
+                    {{1, "       1e+12"}, {2, "2.190000057220459"}}, {}, {}, false,
+                    [] {
+                        std::vector<double> v = default_wind_speeds();
+                        v[0] = 1.0e12;
+                        return v;
+                    }()},
+        MonthlyCase{"values_that_F12_2_shows_exactly_keep_its_text", 112, 1062,
+                    WATER_TEMPERATURE,
+                    [] { forcing_series[WATER_TEMPERATURE].values = twelve(12.5); },
+                    all_months("       12.50"), {}, {}, false, twelve(12.5)},
+        MonthlyCase{"further_items_after_a_number_fail", 103, 1017, WIND_SPEED, {}, {},
+                    {{1, "1,5"}, {2, "5 abc"}, {3, "1 2"}, {4, "2,"}}, {1, 2, 3}, false, {}},
         MonthlyCase{"weekly_points_open_with_the_first_twelve", 112, 1054, INFLOW_VOLUME,
                     [] { hold_weekly_points_switched_to_monthly(INFLOW_VOLUME); },
                     {{1, "       10.00"}, {12, "      120.00"}}, {}, {}, false,
@@ -205,6 +231,63 @@ INSTANTIATE_TEST_SUITE_P(
                     all_months("-50"), {}, false, twelve(-50.0)},
         MonthlyCase{"blank_month_fails", 102, 1207, EPILIMNION_LOSS_RATE, {}, {},
                     {{8, ""}}, {8}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// An OK of dialog 105 without typing: every value held comes back bit for bit.
+struct UntouchedCase {
+    const char* name;
+    int parent;
+    int button;
+    int32_t series;
+    double held;  // every month's value; 0 for the series' default values
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
+
+class UntouchedOk : public SeriesEntryTest, public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(UntouchedOk, StoresEveryValueUnchanged) {
+    const UntouchedCase& c = GetParam();
+    if (c.held != 0.0) forcing_series[c.series].values = twelve(c.held);
+    const std::vector<double> before = forcing_series[c.series].values;
+
+    press_in_parent(c.parent, c.button);
+    expect(MONTHLY_SERIES_DIALOG).press(platform::DIALOG_OK);
+    expect(c.parent).press(platform::DIALOG_OK);
+    show_parent(c.parent);
+
+    EXPECT_EQ(shown_ids(), (std::vector<int>{c.parent, 105, c.parent}));
+    const std::vector<double>& after = forcing_series[c.series].values;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t m = 0; m < before.size(); ++m) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(after[m]), std::bit_cast<uint64_t>(before[m]))
+            << "month " << m + 1 << ": " << before[m] << " became " << after[m];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntouchedOk,
+    ::testing::Values(
+        UntouchedCase{"water_temperature", 112, 1062, WATER_TEMPERATURE, 0},
+        UntouchedCase{"lake_depth", 112, 1063, LAKE_DEPTH, 0},
+        UntouchedCase{"mixed_layer_depth", 112, 1061, MIXED_LAYER_DEPTH, 0},
+        UntouchedCase{"inflow_volume", 112, 1054, INFLOW_VOLUME, 0},
+        UntouchedCase{"outflow_volume", 112, 1068, OUTFLOW_VOLUME, 0},
+        UntouchedCase{"inflow_height", 112, 1187, INFLOW_HEIGHT, 0},
+        UntouchedCase{"outflow_height", 112, 1186, OUTFLOW_HEIGHT, 0},
+        UntouchedCase{"air_temperature", 103, 1018, AIR_TEMPERATURE, 0},
+        UntouchedCase{"wind_speed", 103, 1017, WIND_SPEED, 0},
+        UntouchedCase{"atm_pressure", 103, 1019, ATM_PRESSURE, 0},
+        UntouchedCase{"voc_input", 102, 1014, VOC_INPUT, 0},
+        UntouchedCase{"atm_voc_conc", 102, 1065, ATM_VOC_CONC, 0},
+        UntouchedCase{"epilimnion_loss_rate", 102, 1207, EPILIMNION_LOSS_RATE, 0},
+        UntouchedCase{"hypolimnion_loss_rate", 102, 1211, HYPOLIMNION_LOSS_RATE, 0},
+        UntouchedCase{"epilimnion_rate_0_004", 102, 1207, EPILIMNION_LOSS_RATE, 0.004},
+        UntouchedCase{"hypolimnion_rate_0_0005", 102, 1211, HYPOLIMNION_LOSS_RATE, 0.0005},
+        UntouchedCase{"atm_voc_conc_0_3333", 102, 1065, ATM_VOC_CONC, 0.3333},
+        UntouchedCase{"wind_speed_1e30", 103, 1017, WIND_SPEED, 1.0e30},
+        UntouchedCase{"wind_speed_tenth_plus_fifth", 103, 1017, WIND_SPEED, 0.1 + 0.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,126 @@
+// Values too wide for their fields and profiles whose depths lie close together: the
+// written file reads back into the set-up that wrote it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/parameter_file_reader.h"
+#include "engine/day_table.h"
+#include "engine/lake_geometry.h"
+#include "files/parameter_file_writer.h"
+#include "tests/files/parameter_file_reader_fixture.h"
+
+namespace {
+
+using files_test::ParameterFileReaderTest;
+using files_test::SUCCESS_BOX;
+using files_test::SetUpSnapshot;
+
+// 300 nines: the largest number a field of the dialogs reads that is not a power of ten.
+const double THREE_HUNDRED_NINES = std::stod(std::string(300, '9'));
+
+struct WideCase {
+    std::string name;
+    std::function<void(double)> hold;  // puts the value into the set-up
+    double value;
+};
+
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
+
+class WideValue : public ParameterFileReaderTest, public ::testing::WithParamInterface<WideCase> {};
+
+// The set-up holding the value is written, put back to the built-in one, and read again:
+// the read passes and gives the same set-up, and writing it again gives the same file.
+TEST_P(WideValue, IsWrittenSoThatItReadsBack) {
+    read_text(parameter_file_text());  // the built-in set-up as its file holds it
+    GetParam().hold(GetParam().value);
+    prepare_all_daily_series();
+    LakeVol();
+    const SetUpSnapshot held = SetUpSnapshot::take();
+    const std::string text = parameter_file_text();
+    EXPECT_EQ(text.find('*'), std::string::npos) << text;
+    SetUp();  // the built-in set-up of a fresh program
+    read_text(text);
+    ASSERT_EQ(box_texts().back(), SUCCESS_BOX);
+    files_test::expect_same_set_up(held, SetUpSnapshot::take(), false);
+    EXPECT_EQ(parameter_file_text(), text);
+}
+
+void every_month(int32_t s, double v) { forcing_series[s].values.assign(12, v); }
+
+std::vector<WideCase> wide_cases() {
+    std::vector<WideCase> cases;
+    const std::vector<std::pair<std::string, double>> values{
+        {"1e6", 1.0e6}, {"1e30", 1.0e30}, {"300_nines", THREE_HUNDRED_NINES}};
+    for (const auto& [label, v] : values) {
+        cases.push_back({"inflow_" + label, [](double x) { every_month(INFLOW_VOLUME, x); }, v});
+        cases.push_back({"voc_input_" + label, [](double x) { every_month(VOC_INPUT, x); }, v});
+        cases.push_back({"loss_rate_" + label,
+                         [](double x) { every_month(EPILIMNION_LOSS_RATE, x); }, v});
+        cases.push_back({"molecular_weight_" + label,
+                         [](double x) { model_parameters.molecular_weight = x; }, v});
+        cases.push_back({"initial_concentration_" + label,
+                         [](double x) { model_parameters.initial_concentration = x; }, v});
+        cases.push_back({"molar_volume_" + label,
+                         [](double x) { model_parameters.molar_volume = x; }, v});
+        cases.push_back({"run_and_step_" + label,
+                         [](double x) {
+                             model_parameters.total_time_years = x;
+                             model_parameters.output_step_days = x;
+                         },
+                         v});
+        cases.push_back({"profile_area_" + label,
+                         [](double x) {
+                             lake_profile.points = {{28.0, x}, {0.0, x}};
+                         },
+                         v});
+    }
+    // A value that fills its field to the last character would join the one before it.
+    cases.push_back({"inflow_filling_its_field",
+                     [](double x) { every_month(INFLOW_VOLUME, x); }, 99999999.9});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideValue, ::testing::ValuesIn(wide_cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The largest profile the reader takes: 100,000 rows 0.001 m apart.
+TEST_F(ParameterFileReaderTest, AProfileOfRowsAMillimetreApartReadsBack) {
+    constexpr int rows = 100000;  // depths 99.999, 99.998, ..., 0 m
+    lake_profile.points.clear();
+    for (int i = rows - 1; i >= 0; --i) lake_profile.points.push_back({0.001 * i, 9.1e6});
+    lake_profile.npoints = rows;
+    const SetUpSnapshot held = SetUpSnapshot::take();
+    const std::string text = parameter_file_text();
+    SetUp();
+    read_text(text);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    ASSERT_EQ(lake_profile.points.size(), held.profile.points.size());
+    for (std::size_t i = 0; i + 1 < lake_profile.points.size(); ++i) {
+        ASSERT_GT(lake_profile.points[i].level, lake_profile.points[i + 1].level) << "row " << i + 1;
+        ASSERT_NEAR(lake_profile.points[i].level, held.profile.points[i].level, 0.0005) << "row " << i + 1;
+    }
+}
+
+// Depths that F10.2 keeps apart keep its text; closer ones take the decimals they need.
+TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatKeepThemApart) {
+    const auto rows_of = [] {
+        const std::vector<std::string> lines = files_test::split_lines(parameter_file_text());
+        return std::vector<std::string>(lines.begin() + PROFILE_FIRST_ROW,
+                                        lines.begin() + PROFILE_FIRST_ROW + 3);
+    };
+    lake_profile.points = {{28.0, 9.1e6}, {14.0, 9.0e6}, {0.0, 8.0e6}};
+    lake_profile.npoints = 3;
+    EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.00         9100000.00",
+                                                   "     14.00         9000000.00",
+                                                   "      0.00         8000000.00"}));
+    lake_profile.points = {{28.0, 9.1e6}, {27.9995, 9.0e6}, {0.0, 8.0e6}};
+    EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.0000         9100000.00",
+                                                   "     27.9995         9000000.00",
+                                                   "      0.0000         8000000.00"}));
+}
+
+}  // namespace
