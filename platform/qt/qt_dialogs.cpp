@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/qt/texts.h"
+#include "platform/qt/window_placement.h"
 #include "platform/vector_state.h"
 
 namespace platform {
@@ -219,6 +220,14 @@ QString QtDialogs::dialog_object_name(int resource_id) {
 int QtDialogs::show_modal(Dialog& dialog) {
     const UpperVectorStateClear clear_on_return;  // the dialog's painting leaves it in use
     QtDialogView view(dialog, parent_.data());
+    if (regions_in_view_) {
+        const std::vector<QRect> regions = regions_in_view_();
+        if (!regions.empty()) {
+            view.move(qt::place_clear_of(qt::usual_place(view, parent_.data()), regions,
+                                         qt::available_screen_area(view))
+                          .place.topLeft());
+        }
+    }
     DialogShowing* previous = dialog.begin_showing(&view);
     const int result = view.exec();
     dialog.end_showing(previous);
