@@ -212,13 +212,14 @@ struct ErrorCase {
     int parent_button;     // the parent's button that shows it, 0 for none
     int edit;
     const char* summary;   // the summary box's text
+    const char* corrected; // typed to leave with OK (a series dialog checks on Cancel too), or null
 };
 
 const std::vector<ErrorCase> ERROR_CASES = {
-    {"&Runtime Parameters", 110, 0, 1051, " Error in runtime parameters\nCheck error window and re-enter"},
-    {"Me&teorological Parameters", 103, 0, 1242, " Error in meteorological parameters\nCheck error window and re-enter"},
+    {"&Runtime Parameters", 110, 0, 1051, " Error in runtime parameters\nCheck error window and re-enter", nullptr},
+    {"Me&teorological Parameters", 103, 0, 1242, " Error in meteorological parameters\nCheck error window and re-enter", nullptr},
     {"&VOC Parameters", 102, 0, 1066, " Error in VOC parameters\nCheck error window and re-enter"},
-    {"&VOC Parameters", 105, 1014, 1029, " Error in time series\nCheck error window and re-enter"},
+    {"&VOC Parameters", 105, 1014, 1029, " Error in time series\nCheck error window and re-enter", "0.00"},
 };
 
 // Dialog `c.dialog` shown, its entry spoiled, OK pressed: the report's box, then the
@@ -244,12 +245,19 @@ void entry_error_report(const ErrorCase& c) {
     expect_clear(e2e::on_gui(message_lines_on_screen),
                  e2e::on_gui([&] { return dialog_window(c.dialog)->frameGeometry(); }),
                  what + " shown again");
-    e2e::click(c.dialog, platform::DIALOG_CANCEL);
+    if (c.corrected != nullptr) e2e::type(c.dialog, c.edit, c.corrected);
+    e2e::click(c.dialog, c.corrected != nullptr ? platform::DIALOG_OK : platform::DIALOG_CANCEL);
+    const auto modal_name = [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal == nullptr ? QString() : modal->objectName() + "|" + modal->windowTitle();
+    };
     if (c.parent_button != 0) {
-        ASSERT_TRUE(e2e::dialog_shown(102));
+        ASSERT_TRUE(e2e::wait_until_on_gui([&] { return modal_name().startsWith("dialog_102"); }, 20s))
+            << modal_name().toStdString();
         e2e::click(102, platform::DIALOG_CANCEL);
     }
-    ASSERT_TRUE(e2e::wait_until_on_gui([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(e2e::wait_until_on_gui([&] { return modal_name().isEmpty(); }, 20s))
+        << modal_name().toStdString();
 }
 
 // A parameter file refused with an error window open, then a run started: the chart comes
