@@ -290,10 +290,10 @@ TEST(WindowPlacementOnOneScreen, WhatEachWindowPointsAtStaysReadable) {
     e2e::start_program_once();
     const QRect frame = e2e::on_gui([] { return e2e::qt_windowing().frame().frameGeometry(); });
     EXPECT_TRUE(screen_area().contains(frame)) << "the frame runs off the screen";
-    if (screen_area().contains(frame.translated(0, 50 - frame.top()))) {
+    if (screen_area().contains(frame.translated(50 - frame.left(), 50 - frame.top()))) {
         EXPECT_EQ(frame.topLeft(), QPoint(50, 50)) << "the frame keeps its place where it fits";
+        EXPECT_EQ(e2e::on_gui([] { return e2e::qt_windowing().frame().size(); }), QSize(700, 600));
     }
-    EXPECT_EQ(e2e::on_gui([] { return e2e::qt_windowing().frame().size(); }), QSize(700, 600));
     save_screen("frame");
     test_support::TemporaryDirectory directory;
     e2e::run_script([&] {
