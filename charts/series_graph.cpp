@@ -135,6 +135,8 @@ void draw_series_graph(int32_t s) {
     charts::draw_graph_axes(results_graph, std::span<const Axis>(results_axes.data(), 2), 1);
     charts::draw_data_range(results_graph, series_graph_data, series_graph_range,
                             results_axes[BOTTOM_X], results_axes[LEFT_Y]);
+    windowing.point_at_main_window_region(results_graph.region_x0, results_graph.region_y0,
+                                          results_graph.region_x1, results_graph.region_y1);
     // The box's texts are built here: the shell's message buffers lie above this layer.
     windowing.message_box("Press OK to Continue", "Pause", platform::MESSAGE_OK);
     windowing.main_window_clear();

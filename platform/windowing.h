@@ -92,6 +92,10 @@ public:
     // discarded. Another thread is blocked until then; on the GUI thread the wait keeps
     // the message loop running.
     virtual void main_window_wait_for_enter() = 0;
+    // Marks the region (px, inclusive corners) of the main window that the boxes shown
+    // next point at, until the main window is next cleared: they, and the dialogs open
+    // behind them, stand clear of it.
+    virtual void point_at_main_window_region(int x0, int y0, int x1, int y1) = 0;
     // The main window's drawing state.
     virtual GraphicsSurface& main_window_surface() = 0;
 

@@ -95,6 +95,14 @@ void MainWindow::clear() {
     surface_.clear_all();
     std::fill(rows_.begin(), rows_.end(), std::string());
     cursor_row_ = 0;
+    QMetaObject::invokeMethod(sub_window_, [window = sub_window_] { window->raise(); });
+}
+
+QRect MainWindow::shown_on_screen(const QRect& region) const {
+    const QWidget* port = scroll_area_->viewport();
+    const QRect shown = QRect(view_->mapTo(port, region.topLeft()), region.size()) & port->rect();
+    if (shown.isEmpty()) return {};
+    return QRect(port->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 std::vector<std::string> MainWindow::rows() const {

@@ -7,12 +7,14 @@
 // Text: each line written goes into the next row, blanking the row's cells first; a
 // line longer than the grid is wide runs on into the following rows, and below the last
 // row the whole surface, charts included, scrolls up one row. Clearing blanks the whole
-// surface and starts again at the top row.
+// surface and starts again at the top row, and brings the window to the front of the
+// window area: a run or a chart starts with a clear, and shows over the text windows.
 //
 // Threads: writing, clearing, the wait for Enter and the drawing surface may be used
 // from any thread; the window itself (size, configuration) only on the GUI thread.
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <mutex>
@@ -57,6 +59,9 @@ public:
     std::vector<std::string> rows() const;
 
     // --- GUI thread ---
+    // The part of `region` (surface px) that the window shows, in screen px; empty when
+    // none of it is shown.
+    QRect shown_on_screen(const QRect& region) const;
     // Places the window at the top left of the window area, showing `columns` x `rows`
     // cells of the surface and scrolling for the rest.
     void show_cells(int columns, int rows);

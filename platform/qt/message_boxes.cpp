@@ -1,16 +1,21 @@
 #include "platform/qt/message_boxes.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/field_format.h"
 #include "platform/qt/texts.h"
+#include "platform/qt/window_placement.h"
 #include "platform/windowing.h"
 
 namespace platform::qt {
@@ -73,6 +78,57 @@ void keep_lines_whole(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// A box that takes its place clear of the regions in view once it knows its own size.
+class PlacedBox : public QMessageBox {
+public:
+    PlacedBox(QWidget* owner, std::vector<QRect> regions)
+        : QMessageBox(owner), regions_(std::move(regions)) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sets the box's final size
+        if (regions_.empty()) return;
+        move(place_clear_of(usual_place(*this, parentWidget()), regions_,
+                            available_screen_area(*this))
+                 .place.topLeft());
+    }
+
+private:
+    std::vector<QRect> regions_;
+};
+
+// The dialogs open behind a box, moved clear of the regions in view, or hidden where no
+// place is clear, while the box is shown; put back where they were afterwards.
+class DialogsClearOf {
+public:
+    explicit DialogsClearOf(const std::vector<QRect>& regions) {
+        if (regions.empty()) return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog == nullptr || !dialog->isVisible()) continue;
+            const QRect was = dialog->frameGeometry();
+            const Placement placed = place_clear_of(was, regions, available_screen_area(*dialog));
+            if (placed.clear && placed.place == was) continue;
+            moved_.push_back({dialog, was.topLeft()});
+            // QWidget's own setVisible: QDialog's would end the dialog's modal loop.
+            if (placed.clear) dialog->move(placed.place.topLeft());
+            else dialog->QWidget::setVisible(false);
+        }
+    }
+    ~DialogsClearOf() {
+        for (const auto& [dialog, was] : moved_) {
+            if (!dialog) continue;
+            dialog->move(was);
+            if (!dialog->isVisible()) dialog->QWidget::setVisible(true);
+        }
+    }
+    DialogsClearOf(const DialogsClearOf&) = delete;
+    DialogsClearOf& operator=(const DialogsClearOf&) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QDialog>, QPoint>> moved_;
+};
+
 void make_task_modal(QMessageBox& box, const QString& text, const QString& caption) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
@@ -82,8 +138,10 @@ void make_task_modal(QMessageBox& box, const QString& text, const QString& capti
 
 }  // namespace
 
-int show_message_box(QWidget* owner, std::string_view text, std::string_view caption, int style) {
-    QMessageBox box(owner);
+int show_message_box(QWidget* owner, std::string_view text, std::string_view caption, int style,
+                     const std::vector<QRect>& regions_in_view) {
+    const DialogsClearOf dialogs_clear(regions_in_view);
+    PlacedBox box(owner, regions_in_view);
     make_task_modal(box, to_qstring(trim_trailing_blanks(text)),
                     to_qstring(trim_trailing_blanks(caption)));
     box.setIcon(icon_of(style));

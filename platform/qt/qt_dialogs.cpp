@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/qt/texts.h"
+#include "platform/qt/window_placement.h"
 #include "platform/vector_state.h"
 
 namespace platform {
@@ -44,8 +45,9 @@ Qt::Alignment label_alignment(const ControlTemplate& control) {
 // One modal show of a record.
 class QtDialogView : public QDialog, public DialogShowing {
 public:
-    QtDialogView(Dialog& dialog, QWidget* parent)
-        : QDialog(parent), dialog_(dialog), generation_(dialog.generation()) {
+    QtDialogView(Dialog& dialog, QWidget* parent, std::vector<QRect> regions_in_view)
+        : QDialog(parent), dialog_(dialog), generation_(dialog.generation()),
+          regions_in_view_(std::move(regions_in_view)) {
         const DialogTemplate& form = *dialog.dialog_template();
         setWindowTitle(to_qstring(form.caption));
         setObjectName(QtDialogs::dialog_object_name(form.resource_id));
@@ -73,6 +75,16 @@ public:
 
     // Escape and the close box act as Cancel.
     void reject() override { clicked(DIALOG_CANCEL); }
+
+protected:
+    // Placed once shown: the window's border is known by then.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (regions_in_view_.empty()) return;
+        move(qt::place_clear_of(qt::usual_place(*this, parentWidget()), regions_in_view_,
+                                qt::available_screen_area(*this))
+                 .place.topLeft());
+    }
 
 private:
     bool out_of_date() const { return dialog_.generation() != generation_; }
@@ -204,6 +216,7 @@ private:
     std::map<int, QWidget*> widgets_;  // by control id; owned by the dialog
     bool refreshing_ = false;
     bool ended_ = false;
+    const std::vector<QRect> regions_in_view_;  // screen px, as the dialog was shown
 };
 
 }  // namespace
@@ -218,7 +231,8 @@ QString QtDialogs::dialog_object_name(int resource_id) {
 
 int QtDialogs::show_modal(Dialog& dialog) {
     const UpperVectorStateClear clear_on_return;  // the dialog's painting leaves it in use
-    QtDialogView view(dialog, parent_.data());
+    QtDialogView view(dialog, parent_.data(),
+                      regions_in_view_ ? regions_in_view_() : std::vector<QRect>());
     DialogShowing* previous = dialog.begin_showing(&view);
     const int result = view.exec();
     dialog.end_showing(previous);

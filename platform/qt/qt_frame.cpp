@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/window_placement.h"
 #include "platform/vector_state.h"
 
 namespace platform::qt {
@@ -18,6 +20,29 @@ FrameWindow::FrameWindow() : area_(new QMdiArea) {
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     statusBar()->showMessage(QStringLiteral("Ready"));
+}
+
+void FrameWindow::place(const QRect& asked) {
+    asked_ = asked;
+    fit_to_screen();
+}
+
+void FrameWindow::fit_to_screen() {
+    if (asked_.isEmpty()) return;
+    const QRect frame = frameGeometry();
+    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QRect outer(asked_.topLeft(), asked_.size().grownBy(border));
+    const QRect fitted = moved_inside(outer, available_screen_area(*this));
+    move(fitted.topLeft());
+    resize(fitted.size().shrunkBy(border));
+}
+
+void FrameWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_once_) return;
+    shown_once_ = true;
+    QTimer::singleShot(0, this, [this] { fit_to_screen(); });
 }
 
 QAction* FrameWindow::add_action(int menu, int state, const QString& text, bool can_run) {

@@ -8,8 +8,13 @@
 // is enabled when its state has the MENU_ENABLED flag and it has something to do (a
 // routine, or a command other than NONE for an entry below a title); a disabled entry is
 // shown greyed. A routine is called on the GUI thread with the entry's check state.
+//
+// Placement: the frame keeps the place and size asked for where they fit the available
+// area of the screen; where they do not, it is moved onto that area, and shrunk where it
+// is larger. The frame's own border counts once the frame is shown and it is known.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -28,6 +33,9 @@ public:
 
     QMdiArea& window_area() { return *area_; }
 
+    // Places the frame's window area and bars at `asked` (screen px), fitted to the screen.
+    void place(const QRect& asked);
+
     bool append_entry(int menu, int state, const QString& text, MenuRoutine routine);
     bool append_entry(int menu, int state, const QString& text, PredefinedCommand command);
     void set_about_text(const QString& text) { about_text_ = text; }
@@ -40,7 +48,11 @@ public:
     void arrange_icons();
     void show_about();
 
+protected:
+    void showEvent(QShowEvent* event) override;  // the first: fits again, the border known
+
 private:
+    void fit_to_screen();
     // The action of a new entry, or nullptr when the menu number is refused.
     QAction* add_action(int menu, int state, const QString& text, bool can_run);
     QMdiSubWindow* active_window() const;
@@ -48,6 +60,8 @@ private:
     QMdiArea* area_;
     std::vector<QMenu*> menus_;
     QString about_text_;
+    QRect asked_;  // empty until placed
+    bool shown_once_ = false;
 };
 
 }  // namespace platform::qt

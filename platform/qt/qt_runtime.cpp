@@ -26,6 +26,7 @@ void QtRuntime::start(const StartUp& start_up) {
     std::signal(SIGXFSZ, SIG_IGN);
     install_windowing_backend(&windowing_);
     dialogs_.set_parent(&windowing_.frame());
+    dialogs_.set_regions_in_view([this] { return windowing_.regions_in_view(); });
     install_dialog_backend(&dialogs_);
     started_ = true;
     const bool set_up = start_up.set_up_frame();

@@ -24,10 +24,7 @@ QtWindowing::QtWindowing() : frame_(std::make_unique<FrameWindow>()) {
 QtWindowing::~QtWindowing() = default;
 
 void QtWindowing::set_frame_geometry(int left, int top, int width, int height) {
-    run_on_gui_thread(frame_.get(), [&] {
-        frame_->move(left, top);
-        frame_->resize(width, height);
-    });
+    run_on_gui_thread(frame_.get(), [&] { frame_->place(QRect(left, top, width, height)); });
 }
 
 bool QtWindowing::append_menu_entry(int menu, int state, std::string_view text,
@@ -65,7 +62,28 @@ bool QtWindowing::write_window_config(const WindowConfig& config) {
 
 void QtWindowing::main_window_write_line(std::string_view line) { main_window_->write_line(line); }
 
-void QtWindowing::main_window_clear() { main_window_->clear(); }
+void QtWindowing::main_window_clear() {
+    {
+        std::lock_guard lock(pointed_region_mutex_);
+        pointed_region_.reset();
+    }
+    main_window_->clear();
+}
+
+void QtWindowing::point_at_main_window_region(int x0, int y0, int x1, int y1) {
+    std::lock_guard lock(pointed_region_mutex_);
+    pointed_region_ = QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+std::vector<QRect> QtWindowing::regions_in_view() const {
+    std::vector<QRect> regions = text_windows_->shown_lines_on_screen();
+    std::lock_guard lock(pointed_region_mutex_);
+    if (pointed_region_) {
+        const QRect shown = main_window_->shown_on_screen(*pointed_region_);
+        if (!shown.isEmpty()) regions.push_back(shown);
+    }
+    return regions;
+}
 
 void QtWindowing::main_window_wait_for_enter() { main_window_->wait_for_enter(); }
 
@@ -100,7 +118,9 @@ void QtWindowing::close_text_window(int unit) {
 
 int QtWindowing::message_box(std::string_view text, std::string_view caption, int style) {
     return run_on_gui_thread(frame_.get(),
-                             [&] { return show_message_box(frame_.get(), text, caption, style); });
+                             [&] {
+        return show_message_box(frame_.get(), text, caption, style, regions_in_view());
+    });
 }
 
 void QtWindowing::stop(std::string_view message) {

@@ -10,8 +10,13 @@
 // loop until Enter is pressed in the main window, and so does wait_until until its
 // condition holds.
 
+#include <QRect>
+
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "platform/windowing.h"
 
@@ -32,6 +37,9 @@ public:
     MainWindow& main_window() { return *main_window_; }
     TextWindows& text_windows() { return *text_windows_; }
     bool unlocked_text_io() const { return unlocked_text_io_.load(); }
+    // GUI thread: what the boxes and dialogs shown now point at, in screen px: the lines
+    // the text windows show and the region of the main window pointed at.
+    std::vector<QRect> regions_in_view() const;
 
     // --- WindowingBackend ---
     void set_frame_geometry(int left, int top, int width, int height) override;
@@ -46,6 +54,7 @@ public:
     bool write_window_config(const WindowConfig& config) override;
     void main_window_write_line(std::string_view line) override;
     void main_window_clear() override;
+    void point_at_main_window_region(int x0, int y0, int x1, int y1) override;
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
     void wait_until(const std::function<bool()>& condition) override;
@@ -62,6 +71,8 @@ private:
     std::unique_ptr<TextWindows> text_windows_;
     std::unique_ptr<FrameWindow> frame_;
     std::atomic<bool> unlocked_text_io_{false};
+    mutable std::mutex pointed_region_mutex_;
+    std::optional<QRect> pointed_region_;  // main window px, until its next clear
 };
 
 }  // namespace platform::qt

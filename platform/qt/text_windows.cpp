@@ -5,13 +5,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
+
 
 #include "platform/field_format.h"
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/sub_window_size.h"
 #include "platform/qt/texts.h"
+#include "platform/qt/window_placement.h"
 
 namespace platform::qt {
 
@@ -30,20 +35,29 @@ QSize text_size(const QPlainTextEdit& text, int columns, int rows) {
                  metrics.lineSpacing() * rows + margin);
 }
 
-// `window` moved and, where it is larger, shrunk to lie wholly within `visible`.
-QRect fitted(QRect window, const QRect& visible) {
-    window.setSize(window.size().boundedTo(visible.size()));
-    window.moveLeft(std::clamp(window.left(), visible.left(), visible.right() + 1 - window.width()));
-    window.moveTop(std::clamp(window.top(), visible.top(), visible.bottom() + 1 - window.height()));
-    return window;
-}
-
 // Moves, and where needed shrinks, a window that is neither minimized nor maximized to lie
 // wholly within `visible`.
 void keep_in_view(QMdiSubWindow& window, const QRect& visible) {
     if (window.isMinimized() || window.isMaximized()) return;
-    const QRect placed = fitted(window.geometry(), visible);
+    const QRect placed = moved_inside(window.geometry(), visible);
     if (placed != window.geometry()) window.setGeometry(placed);
+}
+
+// The written lines that `text` shows, as wide as the longest of them; in screen px.
+// The window does not wrap, so a block is one line; counted from the first block's
+// place, as the blocks written last may not be laid out yet.
+QRect shown_lines(const QPlainTextEdit& text) {
+    const QFontMetrics metrics(text.font());
+    int widest = 0;
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+        widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+    }
+    const QRect first = text.cursorRect(QTextCursor(text.document()->begin()));
+    const QRect lines = QRect(first.left(), first.top(), widest,
+                              text.document()->blockCount() * metrics.lineSpacing()) &
+                        text.viewport()->rect();
+    if (lines.isEmpty()) return {};
+    return QRect(text.viewport()->mapToGlobal(lines.topLeft()), lines.size());
 }
 
 }  // namespace
@@ -67,9 +81,11 @@ bool TextWindows::open(int unit, std::string_view title) {
     area_.addSubWindow(window);
     window->show();
     resize_for_content(*window, text_size(*text, SHOWN_COLUMNS, SHOWN_ROWS));
+    const QRect visible = area_.viewport()->rect();
     QRect placed(QPoint(), window->size());
-    placed.moveCenter(area_.viewport()->rect().center());
-    window->setGeometry(fitted(placed, area_.viewport()->rect()));
+    placed.moveCenter(visible.center());
+    placed.moveTop(visible.top());
+    window->setGeometry(moved_inside(placed, visible));
     area_.setActiveSubWindow(window);
     window->raise();
     windows_[unit] = window;
@@ -87,7 +103,23 @@ QPlainTextEdit* TextWindows::text_of(int unit) const {
 }
 
 void TextWindows::write(int unit, std::string_view line) {
-    if (QPlainTextEdit* text = text_of(unit)) text->appendPlainText(to_qstring(line));
+    QPlainTextEdit* text = text_of(unit);
+    if (text == nullptr) return;
+    QScrollBar& scroll = *text->verticalScrollBar();
+    const int shown_from = scroll.value();
+    text->appendPlainText(to_qstring(line));
+    scroll.setValue(shown_from);
+}
+
+std::vector<QRect> TextWindows::shown_lines_on_screen() const {
+    std::vector<QRect> shown;
+    for (const auto& [unit, window] : windows_) {
+        if (!window || !window->isVisible() || window->isMinimized()) continue;
+        const QPlainTextEdit* text = text_of(unit);
+        if (text != nullptr) shown.push_back(shown_lines(*text));
+    }
+    std::erase_if(shown, [](const QRect& lines) { return lines.isEmpty(); });
+    return shown;
 }
 
 void TextWindows::close(int unit) {

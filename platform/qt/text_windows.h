@@ -3,15 +3,21 @@
 // written line by line, closed (the window goes away). GUI thread only.
 //
 // Placement: a window opens on top of the other child windows, active, wholly inside
-// the visible part of the window area and centred in it, 80 columns by 12 lines of text
-// or as much of that as the area shows. When the area becomes smaller, the open text
-// windows are moved, and shrunk where needed, to stay wholly inside it.
+// the visible part of the window area, at its top and centred across it, 80 columns by
+// 12 lines of text or as much of that as the area shows: at the top it leaves the most
+// room below it for the boxes and dialogs that point at its lines. It is not kept on
+// top: a child window brought to the front later covers it. When the area becomes
+// smaller, the open text windows are moved, and shrunk where needed, to stay wholly
+// inside it. Lines written keep the window's view where it stands, so that it shows
+// its first line at its top until the user scrolls.
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -33,6 +39,10 @@ public:
     // The text window open on `unit`, or nullptr.
     QPlainTextEdit* text_of(int unit) const;
     QMdiSubWindow* window_of(int unit) const;
+
+    // The written lines that the open windows show, one rectangle per window, as wide as
+    // its longest line shown; in screen px.
+    std::vector<QRect> shown_lines_on_screen() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // the area's resizes

@@ -141,6 +141,11 @@ std::vector<std::string> ScriptedWindowing::main_window_visible_lines() const {
             main_window_lines_.end()};
 }
 
+std::optional<std::array<int, 4>> ScriptedWindowing::pointed_main_window_region() const {
+    std::lock_guard lock(mutex_);
+    return pointed_region_;
+}
+
 int ScriptedWindowing::main_window_clears() const {
     std::lock_guard lock(mutex_);
     return main_window_clears_;
@@ -254,6 +259,12 @@ void ScriptedWindowing::main_window_clear() {
     std::lock_guard lock(mutex_);
     ++main_window_clears_;
     first_visible_line_ = main_window_lines_.size();
+    pointed_region_.reset();
+}
+
+void ScriptedWindowing::point_at_main_window_region(int x0, int y0, int x1, int y1) {
+    std::lock_guard lock(mutex_);
+    pointed_region_ = std::array<int, 4>{x0, y0, x1, y1};
 }
 
 void ScriptedWindowing::main_window_wait_for_enter() {

@@ -12,6 +12,7 @@
 // timeout passes, which is recorded in failures() so that a test fails instead of hanging.
 // Texts, captions and lines are recorded exactly as passed, trailing blanks included.
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -94,6 +95,8 @@ public:
     std::vector<std::string> main_window_lines() const;          // every line written
     std::vector<std::string> main_window_visible_lines() const;  // since the last clear
     int main_window_clears() const;
+    // The main-window region pointed at since the last clear: x0, y0, x1, y1 (px).
+    std::optional<std::array<int, 4>> pointed_main_window_region() const;
     int enter_waits() const;  // calls of main_window_wait_for_enter()
     int condition_waits() const;  // calls of wait_until()
     std::optional<RecordedTextWindow> text_window(int unit) const;  // the open one
@@ -117,6 +120,7 @@ public:
     bool write_window_config(const WindowConfig& config) override;
     void main_window_write_line(std::string_view line) override;
     void main_window_clear() override;
+    void point_at_main_window_region(int x0, int y0, int x1, int y1) override;
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
     // Polls `condition`; after the Enter timeout the wait is recorded in failures() and
@@ -157,6 +161,7 @@ private:
     std::vector<std::string> main_window_lines_;
     std::size_t first_visible_line_ = 0;
     int main_window_clears_ = 0;
+    std::optional<std::array<int, 4>> pointed_region_;
 
     std::map<int, RecordedTextWindow> open_text_windows_;
     std::vector<RecordedTextWindow> closed_text_windows_;

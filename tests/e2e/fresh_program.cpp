@@ -12,10 +12,10 @@ void run_fresh_program(std::string_view test_name, const EnvironmentVariables& v
                        std::chrono::milliseconds timeout) {
     QProcess fresh;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto& [name, value] : variables) {
         environment.insert(QString::fromStdString(name), QString::fromStdString(value));
     }
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     fresh.setProcessEnvironment(environment);
     fresh.setProcessChannelMode(QProcess::MergedChannels);
     fresh.start(QCoreApplication::applicationFilePath(),

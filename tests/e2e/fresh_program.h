@@ -13,7 +13,8 @@ namespace e2e {
 using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
 
 // Runs the test `test_name` ("Suite.Test") alone in a new process of this test program,
-// on the offscreen platform with `variables` added to its environment; expects it to end
+// on the offscreen platform (unless `variables` name another QT_QPA_PLATFORM) with
+// `variables` added to its environment; expects it to end
 // within `timeout` with exit status 0 (its output is shown when it does not).
 void run_fresh_program(std::string_view test_name, const EnvironmentVariables& variables,
                        std::chrono::milliseconds timeout);

@@ -1,0 +1,324 @@
+// The windows that point at each other on the real program, at a 1024 x 768 and an
+// 800 x 600 screen: the series graph and its Pause box over dialog 118, the profile
+// listing with its box and dialog 112 shown again, the entry error reports of dialogs
+// 110, 103, 102 and 105 with their boxes and dialogs shown again, a run started with an
+// error window open, and the frame. Each state is saved as a picture of the screen.
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_windowing.h"
+#include "platform/qt/surface_widget.h"
+#include "platform/qt/text_windows.h"
+#include "platform/windowing.h"
+#include "tests/e2e/fresh_program.h"
+#include "tests/e2e/qt_dialog_driver.h"
+#include "tests/e2e/run_program_driver.h"
+#include "tests/support/temporary_directory.h"
+
+namespace {
+
+using platform::ANSWER_OK;
+using std::chrono_literals::operator""s;
+
+constexpr const char* SCREEN_VARIABLE = "UDODA_PLACEMENT_SCREEN";
+
+QString screen_name() { return qEnvironmentVariable(SCREEN_VARIABLE); }
+
+QRect screen_area() {
+    return e2e::on_gui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+}
+
+// ---- What is pointed at and what is shown over it (GUI thread) ---------------------------
+
+// The series graph's region of the main window, as the main window shows it on screen.
+QRect graph_on_screen() {
+    platform::qt::MainWindow& main = e2e::qt_windowing().main_window();
+    const QWidget* port = qobject_cast<QScrollArea*>(main.sub_window()->widget())->viewport();
+    const QRect region(QPoint(20, 30), QPoint(620, 430));  // px, as the series graph draws
+    const QRect shown = QRect(main.view()->mapTo(port, region.topLeft()), region.size()) & port->rect();
+    return QRect(port->mapToGlobal(shown.topLeft()), shown.size());
+}
+
+// The lines written in the message window, as far as they are shown, on screen.
+QRect message_lines_on_screen() {
+    const QPlainTextEdit* text =
+        e2e::qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
+    if (text == nullptr) return {};
+    QRect lines;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QRect start = text->cursorRect(QTextCursor(block));
+        lines |= QRect(start.left(), start.top(), text->fontMetrics().horizontalAdvance(block.text()),
+                       start.height());
+    }
+    lines &= text->viewport()->rect();
+    return QRect(text->viewport()->mapToGlobal(lines.topLeft()), lines.size());
+}
+
+bool message_window_shows_its_first_line() {
+    const QPlainTextEdit* text =
+        e2e::qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
+    return text != nullptr && text->verticalScrollBar()->value() == 0 &&
+           text->cursorRect(QTextCursor(text->document()->begin())).top() >= 0;
+}
+
+QRect modal_box_on_screen() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box == nullptr ? QRect() : box->frameGeometry();
+}
+
+// The window of dialog `resource_id` that is shown, else one that is hidden (a dialog
+// closed to show another stays until its show returns), else nullptr.
+QDialog* dialog_window(int resource_id) {
+    QDialog* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != platform::QtDialogs::dialog_object_name(resource_id)) continue;
+        found = qobject_cast<QDialog*>(window);
+        if (window->isVisible()) return found;
+    }
+    return found;
+}
+
+// Whether some place on `screen` lets a window of `size` stand clear of `pointed`.
+bool screen_allows(const QRect& pointed, const QSize& size, const QRect& screen) {
+    return screen.bottom() - pointed.bottom() >= size.height() ||
+           pointed.top() - screen.top() >= size.height() ||
+           screen.right() - pointed.right() >= size.width() ||
+           pointed.left() - screen.left() >= size.width();
+}
+
+// Expects `over` inside the screen and, where the screen allows, clear of `pointed`.
+void expect_clear(const QRect& pointed, const QRect& over, const std::string& what) {
+    const QRect screen = screen_area();
+    ASSERT_FALSE(pointed.isEmpty()) << what << ": nothing pointed at";
+    ASSERT_FALSE(over.isEmpty()) << what << ": nothing shown over it";
+    EXPECT_TRUE(screen.contains(pointed)) << what;
+    EXPECT_TRUE(screen.contains(over)) << what;
+    const auto describe = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+               std::to_string(r.width()) + "x" + std::to_string(r.height());
+    };
+    if (screen_allows(pointed, over.size(), screen)) {
+        EXPECT_FALSE(pointed.intersects(over))
+            << what << ": " << describe(over) << " covers " << describe(pointed);
+    } else {
+        std::cout << "[ note ] " << what << ": no room on the screen, " << describe(over)
+                  << " covers part of " << describe(pointed) << "\n";
+    }
+}
+
+// The screen as a user sees it: the frame, the dialogs over it, the box over them.
+void save_screen(const std::string& name) {
+    const bool saved = e2e::on_gui([&] {
+        QImage screen(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+        screen.fill(Qt::darkCyan);
+        QPainter painter(&screen);
+        const auto paint = [&](QWidget* window) {
+            painter.drawPixmap(window->geometry().topLeft(), window->grab());
+        };
+        paint(&e2e::qt_windowing().frame());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<QDialog*>(window) && !qobject_cast<QMessageBox*>(window)) paint(window);
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<QMessageBox*>(window)) paint(window);
+        }
+        painter.end();
+        return screen.save(QString(UDODA_ARTEFACT_DIR) + "/placement_" + screen_name() + "_" +
+                           QString::fromStdString(name) + ".png");
+    });
+    EXPECT_TRUE(saved) << name;
+}
+
+void wait_for_box() {
+    e2e::ModalWindow box;
+    ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+}
+
+// ---- The cases -----------------------------------------------------------------------
+
+// Dialog 118 from dialog 112 with a daily water temperature loaded and graphed.
+void series_graph_and_its_pause_box() {
+    e2e::choose_menu("&Time Series Setup");
+    ASSERT_TRUE(e2e::next_dialog(117));
+    e2e::click(117, 1095);  // the water temperature's "Daily" box
+    ASSERT_TRUE(e2e::wait_until([] { return e2e::text_of(117, 1109) == "ERR"; }));
+    e2e::click(117, platform::DIALOG_OK);
+    e2e::choose_menu("&Hydrographical Parameters");
+    ASSERT_TRUE(e2e::next_dialog(112));
+    e2e::click(112, 1062);
+    ASSERT_TRUE(e2e::next_dialog(118));
+    e2e::type(118, 1164, UDODA_TEST_DATA_DIR "/setup");
+    e2e::type(118, 1165, "daily_water_temp.dat");
+    e2e::click(118, 1233);
+    ASSERT_TRUE(e2e::wait_until(
+        [] { return e2e::text_of(118, 1167) == "Data Loaded from File: daily_water_temp.dat"; }));
+    const QRect dialog_before = e2e::on_gui([] { return dialog_window(118)->frameGeometry(); });
+    e2e::click(118, 1232);
+    wait_for_box();
+    save_screen("series_graph_pause_box");
+    const QRect graph = e2e::on_gui(graph_on_screen);
+    expect_clear(graph, e2e::on_gui(modal_box_on_screen), "Pause box over the series graph");
+    const auto [dialog_shown, dialog_at] = e2e::on_gui([] {
+        QDialog* dialog = dialog_window(118);
+        return std::pair(dialog->isVisible(), dialog->frameGeometry());
+    });
+    if (dialog_shown) expect_clear(graph, dialog_at, "dialog 118 over the series graph");
+    e2e::answer_box("Press OK to Continue", "Pause", ANSWER_OK);
+    EXPECT_TRUE(e2e::wait_until_on_gui([] { return dialog_window(118)->isVisible(); }));
+    EXPECT_EQ(e2e::on_gui([] { return dialog_window(118)->frameGeometry(); }), dialog_before)
+        << "dialog 118 comes back where it was";
+    e2e::click(118, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::next_dialog(112));
+}
+
+// The listing from "View Profile" of dialog 112, its box, and dialog 112 shown again.
+void profile_listing_with_its_box_and_dialog_112() {
+    e2e::click(112, 1162);
+    wait_for_box();
+    save_screen("profile_listing_box");
+    EXPECT_TRUE(e2e::on_gui(message_window_shows_its_first_line));
+    expect_clear(e2e::on_gui(message_lines_on_screen), e2e::on_gui(modal_box_on_screen),
+                 "box over the profile listing");
+    e2e::answer_box("Press OK\nto Continue", "Information", ANSWER_OK);
+    ASSERT_TRUE(e2e::next_dialog(112));
+    save_screen("profile_listing_dialog_112");
+    expect_clear(e2e::on_gui(message_lines_on_screen),
+                 e2e::on_gui([] { return dialog_window(112)->frameGeometry(); }),
+                 "dialog 112 over the profile listing");
+    e2e::click(112, platform::DIALOG_CANCEL);
+}
+
+struct ErrorCase {
+    const char* menu;      // the menu entry that shows the dialog
+    int dialog;
+    int parent_button;     // the parent's button that shows it, 0 for none
+    int edit;
+    const char* summary;   // the summary box's text
+    const char* corrected; // typed to leave with OK (a series dialog checks on Cancel too), or null
+};
+
+const std::vector<ErrorCase> ERROR_CASES = {
+    {"&Runtime Parameters", 110, 0, 1051, " Error in runtime parameters\nCheck error window and re-enter", nullptr},
+    {"Me&teorological Parameters", 103, 0, 1242, " Error in meteorological parameters\nCheck error window and re-enter", nullptr},
+    {"&VOC Parameters", 102, 0, 1066, " Error in VOC parameters\nCheck error window and re-enter"},
+    {"&VOC Parameters", 105, 1014, 1029, " Error in time series\nCheck error window and re-enter", "0.00"},
+};
+
+// Dialog `c.dialog` shown, its entry spoiled, OK pressed: the report's box, then the
+// dialog shown again; left with Cancel.
+void entry_error_report(const ErrorCase& c) {
+    const std::string what = "dialog " + std::to_string(c.dialog);
+    e2e::choose_menu(c.menu);
+    if (c.parent_button != 0) {
+        ASSERT_TRUE(e2e::next_dialog(102));
+        e2e::click(102, c.parent_button);
+    }
+    ASSERT_TRUE(e2e::next_dialog(c.dialog));
+    e2e::type(c.dialog, c.edit, "not a number");
+    e2e::click(c.dialog, platform::DIALOG_OK);
+    wait_for_box();
+    save_screen("error_report_box_" + std::to_string(c.dialog));
+    EXPECT_TRUE(e2e::on_gui(message_window_shows_its_first_line)) << what;
+    expect_clear(e2e::on_gui(message_lines_on_screen), e2e::on_gui(modal_box_on_screen),
+                 "summary box of " + what);
+    e2e::answer_box(c.summary, " PARAMETER SETUP ERROR", ANSWER_OK);
+    ASSERT_TRUE(e2e::next_dialog(c.dialog));
+    save_screen("error_report_dialog_" + std::to_string(c.dialog));
+    expect_clear(e2e::on_gui(message_lines_on_screen),
+                 e2e::on_gui([&] { return dialog_window(c.dialog)->frameGeometry(); }),
+                 what + " shown again");
+    if (c.corrected != nullptr) e2e::type(c.dialog, c.edit, c.corrected);
+    e2e::click(c.dialog, c.corrected != nullptr ? platform::DIALOG_OK : platform::DIALOG_CANCEL);
+    const auto modal_name = [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal == nullptr ? QString() : modal->objectName() + "|" + modal->windowTitle();
+    };
+    if (c.parent_button != 0) {
+        ASSERT_TRUE(e2e::wait_until_on_gui([&] { return modal_name().startsWith("dialog_102"); }, 20s))
+            << modal_name().toStdString();
+        e2e::click(102, platform::DIALOG_CANCEL);
+    }
+    ASSERT_TRUE(e2e::wait_until_on_gui([&] { return modal_name().isEmpty(); }, 20s))
+        << modal_name().toStdString();
+}
+
+// A parameter file refused with an error window open, then a run started: the chart comes
+// to the front.
+void run_started_with_an_error_window_open(const test_support::TemporaryDirectory& directory) {
+    std::string text = test_support::read_file_bytes(UDODA_TEST_DATA_DIR "/files/default_setup.par");
+    const std::string first_temperature = "   14.60   14.30";
+    text.replace(text.find(first_temperature), first_temperature.size(), "  999.00   14.30");
+    const std::string refused = directory.file("refused.par");
+    test_support::write_file_bytes(refused, text);
+    e2e::choose_menu("&Read VOC Parameter File");
+    e2e::choose_file("Read Parameter File", refused);
+    e2e::ModalWindow box;
+    ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+    e2e::answer_box(box.text, box.title, ANSWER_OK);
+    ASSERT_TRUE(e2e::text_window_view("PARAMETER FILE INPUT ERRORS").open);
+    e2e::run_into(directory.file("results.dat"));
+    save_screen("run_after_error_window");
+    EXPECT_TRUE(e2e::on_gui([] {
+        QMdiArea& area = e2e::qt_windowing().frame().window_area();
+        return area.subWindowList(QMdiArea::StackingOrder).last() ==
+               e2e::qt_windowing().main_window().sub_window();
+    })) << "the main window's chart is covered";
+    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);
+}
+
+// Does its work only when started by the test below, in a process of its own.
+TEST(WindowPlacementOnOneScreen, WhatEachWindowPointsAtStaysReadable) {
+    if (screen_name().isEmpty()) GTEST_SKIP() << "run by WindowPlacement.AtBothScreenSizes";
+    e2e::start_program_once();
+    const QRect frame = e2e::on_gui([] { return e2e::qt_windowing().frame().frameGeometry(); });
+    EXPECT_TRUE(screen_area().contains(frame)) << "the frame runs off the screen";
+    if (screen_area().contains(frame.translated(50 - frame.left(), 50 - frame.top()))) {
+        EXPECT_EQ(frame.topLeft(), QPoint(50, 50)) << "the frame keeps its place where it fits";
+        EXPECT_EQ(e2e::on_gui([] { return e2e::qt_windowing().frame().size(); }), QSize(700, 600));
+    }
+    save_screen("frame");
+    test_support::TemporaryDirectory directory;
+    e2e::run_script([&] {
+        series_graph_and_its_pause_box();
+        profile_listing_with_its_box_and_dialog_112();
+        for (const ErrorCase& c : ERROR_CASES) entry_error_report(c);
+        run_started_with_an_error_window_open(directory);
+    });
+}
+
+TEST(WindowPlacement, AtBothScreenSizes) {
+    test_support::TemporaryDirectory directory;
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(800, 600)}) {
+        const std::string name = std::to_string(width) + "x" + std::to_string(height);
+        const std::string config = directory.file("screen_" + name + ".json");
+        test_support::write_file_bytes(
+            config, "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+                        std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                        ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+        SCOPED_TRACE(name);
+        e2e::run_fresh_program("WindowPlacementOnOneScreen.WhatEachWindowPointsAtStaysReadable",
+                               {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config},
+                                {SCREEN_VARIABLE, name}},
+                               300s);
+    }
+}
+
+}  // namespace
