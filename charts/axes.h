@@ -18,4 +18,9 @@ namespace charts {
 // was drawn before the failure stays on the screen.
 ChartStatus draw_graph_axes(Graph& graph, std::span<const Axis> axes, int nranges);
 
+// The fewest tick label decimals, no fewer than `fewest`, with which the labels of
+// neighbouring major ticks of the linear `axis` differ (its low, high, tick_interval and
+// minor_ticks set); `fewest` itself where no count up to 9 tells them apart.
+int decimals_telling_labels_apart(const Axis& axis, int fewest);
+
 }  // namespace charts

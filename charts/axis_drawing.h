@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "charts/chart_records.h"
 
@@ -43,6 +44,16 @@ inline long long whole_count(double whole) {
     return std::isfinite(whole) && std::fabs(whole) < limit ? static_cast<long long>(whole) : -1;
 }
 
+// The index N of the last tick of a linear axis, `steps` minor steps long: the steps
+// rounded to the nearest whole number, less one where that would put the last tick
+// beyond the axis's end (a count within STEP_COUNT_TOLERANCE of a whole number counts
+// as that number, so that an axis of exactly N steps ends on its tick N).
+inline double linear_tick_count(double steps) {
+    constexpr double STEP_COUNT_TOLERANCE = 1e-6;  // minor steps
+    const double nearest = std::round(steps);
+    return nearest - steps > STEP_COUNT_TOLERANCE ? nearest - 1 : nearest;
+}
+
 // Calls visit(tick) for the ticks j = 0 to N of the scale.
 template <typename Visit>
 void walk_ticks(const TickScale& scale, Visit visit) {
@@ -51,7 +62,7 @@ void walk_ticks(const TickScale& scale, Visit visit) {
     double step = scale.interval / m;
     const double inverse_ln_base = logarithmic ? 1 / std::log(scale.base) : 0;
     const double count = logarithmic ? std::trunc((scale.c - scale.a) * m)
-                                     : std::round((scale.hi - scale.lo) / step);
+                                     : linear_tick_count((scale.hi - scale.lo) / step);
     const long long last = whole_count(count);
     double value = scale.lo;
     int minor_index = 0;
@@ -76,6 +87,9 @@ void walk_ticks(const TickScale& scale, Visit visit) {
     }
 }
 
+// The major ticks of the scale, in order.
+std::vector<Tick> major_ticks(const TickScale& scale);
+
 // Grid rule of X, Y and R axes: minor ticks for grid styles 2 and 5, major ticks for
 // 1, 2, 4 and 5 except at either end of the axis.
 bool wants_grid_line(int grid_style, const Tick& tick);
@@ -99,6 +113,9 @@ void draw_y_tick(double at, const TickMark& mark);
 // The tick label of a value: F10.d with d = decimals, then 6 blanks (16 characters);
 // ten asterisks when the value does not fit.
 std::string tick_label(double value, int decimals);
+// The label of a whole-number value (0 decimals) without its trailing point, as a
+// blank; any other label as it is.
+std::string without_trailing_point(std::string label);
 
 // The two layouts, after the common start; the colour is graph_colour.
 ChartStatus draw_cartesian_axes(const Graph& graph, std::span<const Axis> axes, double sx,

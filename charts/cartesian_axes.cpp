@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "charts/axis_drawing.h"
 #include "charts/chart_layout.h"
@@ -20,7 +22,6 @@ constexpr double Y_LABEL_GAP = 64;           // beyond the tick's outer end
 constexpr double X_TITLE_GAP = 288;          // beyond the label line
 constexpr double Y_TITLE_GAP = 704;          // beyond the label column
 constexpr double Y_TITLE_GAP_VERTICAL = 352; // with vertical labels
-constexpr double Y_TITLE_CLEARANCE = 64;     // least gap between wide labels and the title
 constexpr double CATEGORY_LABEL_GAP = 384;   // outside the axis line
 
 int opposite(int position) {
@@ -143,13 +144,105 @@ void draw_major_label(const Axis& axis, bool x_axis, double at, double label_lin
     }
 }
 
-// How far a Y label reaches out from its label column, in window units: its width in the
-// label font in force (blanks dropped, as drawn), or one font height when it is written
-// upwards.
-double y_label_reach(const Axis& axis, std::string_view label, double sx) {
-    if (axis.vertical_labels) return current_font_height() * sx;
+// Where a tick lies along its axis: window x across an X axis, window y up a Y axis.
+double tick_position(bool x_axis, const Tick& tick) {
+    return x_axis ? PLOT_LEFT + PLOT_WIDTH * tick.fraction
+                  : PLOT_BOTTOM - PLOT_HEIGHT * tick.fraction;
+}
+
+// Which major ticks carry a label, and in which form.
+struct LabelPlan {
+    std::size_t every = 1;       // every `every`-th major tick from the first
+    bool without_point = false;  // whole-number labels without their trailing point
+    int decimals = 0;
+
+    bool labels(std::size_t major_index) const { return major_index % every == 0; }
+    std::string text(double value) const {
+        const std::string label = tick_label(value, decimals);
+        return without_point ? without_trailing_point(label) : label;
+    }
+};
+
+// The size of a label as drawn in the label font in force, in pixels across and up the
+// window (blanks dropped); the labels of a Y axis may be written upwards.
+struct LabelSize {
+    double across = 0;  // px
+    double up = 0;      // px
+};
+
+bool written_upwards(const Axis& axis, bool x_axis) { return !x_axis && axis.vertical_labels; }
+
+LabelSize drawn_size(const Axis& axis, bool x_axis, std::string_view label) {
     const std::string_view shown = trimmed(label);
-    return shown.empty() ? 0 : chart_surface().text_extent(shown) * sx;
+    if (shown.empty()) return {};
+    const double length = chart_surface().text_extent(shown);
+    const double height = current_font_height();
+    return written_upwards(axis, x_axis) ? LabelSize{height, length} : LabelSize{length, height};
+}
+
+// How far a label reaches along its axis, in window units.
+double reach_along_axis(const Axis& axis, bool x_axis, std::string_view label, double sx,
+                        double sy) {
+    const LabelSize size = drawn_size(axis, x_axis, label);
+    return x_axis ? size.across * sx : size.up * sy;
+}
+
+// The least room between neighbouring labels along their axis, in window units: half a
+// blank of the label font between labels that follow each other along a line (across an
+// X axis, or written upwards), so that a label's trailing point cannot pass for a
+// decimal point of the next; none between labels one above the other as lines are.
+double label_separation(const Axis& axis, bool x_axis, double sx, double sy) {
+    const double half_blank = chart_surface().text_extent(" ") / 2.0;  // px
+    if (x_axis) return half_blank * sx;
+    return written_upwards(axis, x_axis) ? half_blank * sy : 0;
+}
+
+// A major tick's place along the axis and the reach of its label in either form.
+struct LabelRoom {
+    double at = 0;
+    double reach = 0;
+    double reach_without_point = 0;
+};
+
+bool labels_stand_apart(const std::vector<LabelRoom>& rooms, const LabelPlan& plan,
+                        double separation) {
+    const auto reach = [&](const LabelRoom& room) {
+        return plan.without_point ? room.reach_without_point : room.reach;
+    };
+    for (std::size_t j = plan.every; j < rooms.size(); j += plan.every) {
+        const LabelRoom& a = rooms[j - plan.every];
+        const LabelRoom& b = rooms[j];
+        if (std::fabs(b.at - a.at) - (reach(a) + reach(b)) / 2 < separation) return false;
+    }
+    return true;
+}
+
+// The labels of an axis stand apart: every major tick labelled as the axis says where
+// they do; else the fewest labels left out (every second from the first, then every
+// third, ...), each choice first with the labels as they are and then, on a
+// whole-number axis, with the labels written without their trailing point.
+LabelPlan plan_labels(const Axis& axis, const TickScale& scale, bool x_axis, double sx,
+                      double sy) {
+    LabelPlan plan{1, false, axis.decimals};
+    std::vector<LabelRoom> rooms;
+    for (const Tick& tick : major_ticks(scale)) {
+        const std::string label = plan.text(tick.value);
+        rooms.push_back({tick_position(x_axis, tick), reach_along_axis(axis, x_axis, label, sx, sy),
+                         reach_along_axis(axis, x_axis, without_trailing_point(label), sx, sy)});
+    }
+    const double separation = label_separation(axis, x_axis, sx, sy);
+    for (; plan.every < rooms.size(); ++plan.every) {
+        for (const bool without_point : {false, true}) {
+            plan.without_point = without_point;
+            if (labels_stand_apart(rooms, plan, separation)) return plan;
+        }
+    }
+    return plan;
+}
+
+// How far a Y label reaches out from its label column, in window units.
+double y_label_reach(const Axis& axis, std::string_view label, double sx) {
+    return drawn_size(axis, false, label).across * sx;
 }
 
 // Where the major labels of an axis lie: the label line of an X axis, or the label
@@ -169,9 +262,10 @@ AxisLabels draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis
     const AxisSide side = x_axis ? x_side(axis) : y_side(axis);
     const double gap = x_axis ? X_LABEL_GAP : Y_LABEL_GAP;
     AxisLabels labels{side.line - gap * side.d, 0};
+    const LabelPlan plan = plan_labels(axis, scale, x_axis, sx, sy);
+    std::size_t major_index = 0;
     walk_ticks(scale, [&](const Tick& tick) {
-        const double at = x_axis ? PLOT_LEFT + PLOT_WIDTH * tick.fraction
-                                 : PLOT_BOTTOM - PLOT_HEIGHT * tick.fraction;
+        const double at = tick_position(x_axis, tick);
         if (wants_grid_line(axis.grid_style, tick)) {
             if (x_axis) {
                 draw_grid_line(axis, at, PLOT_TOP, at, PLOT_BOTTOM);
@@ -191,10 +285,12 @@ AxisLabels draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis
             draw_y_tick(at, mark);
         }
         if (tick.major) {
-            const std::string label = tick_label(tick.value, axis.decimals);
             labels.line = mark.label;
-            if (!x_axis) labels.reach = std::max(labels.reach, y_label_reach(axis, label, sx));
-            draw_major_label(axis, x_axis, at, mark.label, sx, sy, label);
+            if (plan.labels(major_index++)) {
+                const std::string label = plan.text(tick.value);
+                if (!x_axis) labels.reach = std::max(labels.reach, y_label_reach(axis, label, sx));
+                draw_major_label(axis, x_axis, at, mark.label, sx, sy, label);
+            }
             surface.set_colour(axis.minor_tick_colour);
         }
     });
@@ -202,18 +298,22 @@ AxisLabels draw_axis_ticks(const Axis& axis, const TickScale& scale, bool x_axis
 }
 
 // How far beyond the label column the centre of a Y title's band lies, in window units,
-// with the title font in force: 704 (352 with vertical labels), or, where the widest
-// label would reach into the band there, just far enough out for the band to clear it
-// by Y_TITLE_CLEARANCE; but never so far that the band passes the frame, whose line the
-// title would cross (it then keeps at least its usual place).
+// with the title font in force: 704 (352 with vertical labels) where the band leaves the
+// widest label at least the room it leaves the frame; otherwise midway between the frame
+// and the widest label, so that the title leaves both the same room, but never so far
+// out that the band passes the frame (whose line the title would cross) and never
+// nearer the axis than its usual place.
 double y_title_offset(const Axis& axis, const AxisLabels& labels, double sx) {
-    const double gap = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
+    const double usual = axis.vertical_labels ? Y_TITLE_GAP_VERTICAL : Y_TITLE_GAP;
     const double half_band = current_font_height() * sx / 2;
-    if (labels.reach <= gap - half_band) return gap;
     const double d = y_side(axis).d;
     const double frame = d > 0 ? 0 : WINDOW_WIDTH;
-    const double widest_clear = (labels.line - frame) * d - half_band;
-    return std::max(gap, std::min(labels.reach + Y_TITLE_CLEARANCE + half_band, widest_clear));
+    const double column_to_frame = (labels.line - frame) * d;
+    const double room_left_labels = usual - half_band - labels.reach;
+    const double room_left_frame = column_to_frame - usual - half_band;
+    if (room_left_labels >= room_left_frame) return usual;
+    const double midway = (labels.reach + column_to_frame) / 2;
+    return std::max(usual, std::min(midway, column_to_frame - half_band));
 }
 
 // The title beyond the labels: across under (or over) an X axis, upwards beside a Y

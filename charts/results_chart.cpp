@@ -137,6 +137,7 @@ void set_time_axis(Axis& axis, std::string_view title) {
     axis.low = 0.0;
     axis.high = years;
     set_time_ticks(years, axis);
+    axis.decimals = charts::decimals_telling_labels_apart(axis, axis.decimals);
     charts::set_outside_ticks_without_grid(axis);
 }
 
@@ -146,7 +147,7 @@ void set_concentration_axis(Axis& axis, std::string_view title, int decimals) {
     axis.high = results_chart.y_max;
     axis.tick_interval = results_chart.y_max * single(0.1f);
     axis.minor_ticks = 1;
-    axis.decimals = decimals;
+    axis.decimals = charts::decimals_telling_labels_apart(axis, decimals);
     charts::set_outside_ticks_without_grid(axis);
 }
 

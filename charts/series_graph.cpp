@@ -118,8 +118,8 @@ void set_up_value_axis(int32_t s, Axis& axis) {
     axis.high = y.high;
     axis.tick_interval = (y.high - y.low) * single(0.1f);
     axis.title = Y_AXIS_TITLES[series_slot(s)];
-    axis.decimals = 1;
     axis.minor_ticks = 1;
+    axis.decimals = charts::decimals_telling_labels_apart(axis, 1);
     charts::set_outside_ticks_without_grid(axis);
 }
 

@@ -13,6 +13,7 @@
 #include "charts/axes.h"
 #include "charts/axis_drawing.h"
 #include "charts/chart_defaults.h"
+#include "platform/numbers.h"
 #include "tests/charts/chart_log.h"
 #include "tests/support/scripted_platform.h"
 
@@ -135,20 +136,136 @@ TEST_F(Axes, DecimalLogAxisTicksEveryUnitOfEachDecade) {
               (Texts{"1.00", "10.00", "100.00", "1000.00"}));
 }
 
-TEST_F(Axes, TickCountIsRoundedAwayFromZeroAndMayPassThePlotBox) {
+// The last tick is the last minor step that does not pass the axis's end: the 36.5
+// steps of 10 over 365 days give ticks up to 360, none at 370 beyond the plot box; a
+// step count within rounding of a whole number ends on the axis's end.
+struct TickEndCase {
+    const char* name;
+    double high, interval;
+    int minor_ticks;
+    std::size_t ticks;
+    double last;  // value of the last tick
+};
+
+class TickEnds : public Axes, public ::testing::WithParamInterface<TickEndCase> {};
+
+TEST_P(TickEnds, NoTickPassesTheAxisEnd) {
+    const TickEndCase& c = GetParam();
+    start_chart(XY);
+    ASSERT_EQ(draw({axis(AXIS_X, 0, c.high, c.interval, c.minor_ticks),
+                    axis(AXIS_Y, 0, 1, 1, 1)}),
+              CHART_OK);
+    std::vector<LoggedLine> ticks = vertical_lines_from(MAJOR_INNER);
+    const auto minors = vertical_lines_from(MINOR_INNER);
+    ticks.insert(ticks.end(), minors.begin(), minors.end());
+    ASSERT_EQ(ticks.size(), c.ticks);
+    double last = 0;
+    for (const LoggedLine& tick : ticks) last = std::max(last, tick.x0);
+    EXPECT_NEAR(last, 1300 + 7640 * c.last / c.high, 1e-6);
+    EXPECT_LE(last, 8940 + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickEnds,
+    ::testing::Values(TickEndCase{"days_365_by_40_in_4", 365, 40, 4, 37, 360},
+                      TickEndCase{"years_27_by_2_in_4", 27, 2, 4, 55, 27},
+                      TickEndCase{"years_10_5_by_2_in_4", 10.5, 2, 4, 22, 10.5},
+                      TickEndCase{"years_1_5_by_1_in_2", 1.5, 1, 2, 4, 1.5},
+                      TickEndCase{"tenths_0_3_by_0_1", 0.3, 0.1, 1, 4, 0.3},
+                      TickEndCase{"years_26_9_by_2_in_4", 26.9, 2, 4, 54, 26.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Axes, DayLabelsStopAtTheLastMajorTickInside) {
     start_chart(XY);
     Axis days = axis(AXIS_X, 0, 365, 40, 4);
     days.decimals = 0;
     ASSERT_EQ(draw({days, axis(AXIS_Y, 0, 1, 1, 1)}), CHART_OK);
-
-    const auto majors = vertical_lines_from(MAJOR_INNER);
-    const auto minors = vertical_lines_from(MINOR_INNER);
-    EXPECT_EQ(majors.size() + minors.size(), 38u);
-    EXPECT_DOUBLE_EQ(minors.back().x0, 1300 + 7640 * (370.0 / 365));
-    EXPECT_GT(minors.back().x0, 8940);
     const Texts shown = texts();
     EXPECT_EQ(Texts(shown.begin() + 1, shown.begin() + 11),
               (Texts{"0.", "40.", "80.", "120.", "160.", "200.", "240.", "280.", "320.", "360."}));
+}
+
+// The labels of an X axis in the 20 px font 1 (10 px a character on the recording
+// surface) stand at least half a blank (5 px) apart: as they are where they do; else
+// written without their trailing point; else every second one (then third, ...) left
+// out, with its point again where that leaves room.
+struct LabelRoomCase {
+    const char* name;
+    double high, interval;
+    int decimals;
+    int region_width;  // px
+    Texts labels;
+};
+
+void PrintTo(const LabelRoomCase& c, std::ostream* os) { *os << c.name; }
+
+class XLabelRoom : public Axes, public ::testing::WithParamInterface<LabelRoomCase> {};
+
+TEST_P(XLabelRoom, LeavesNeighboursApart) {
+    const LabelRoomCase& c = GetParam();
+    start_chart(XY);
+    graph.region_x1 = c.region_width - 1;
+    Axis x = axis(AXIS_X, 0, c.high, c.interval, 1);
+    x.decimals = c.decimals;
+    x.label_font = 1;
+    x.title = " ";
+    Axis y = axis(AXIS_Y, 0, 1, 1, 1);
+    y.title = " ";
+    ASSERT_EQ(draw({x, y}), CHART_OK);
+    const Texts shown = texts();
+    // The graph title, the X labels, then the Y labels "0.000" and "1.000".
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(Texts(shown.begin() + 1, shown.end() - 2), c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XLabelRoom,
+    ::testing::Values(
+        // 601 px: a step of 2 in 26 is 34.5 px, "10." and "12." 30 px: 4.5 px apart.
+        LabelRoomCase{"points_dropped_26_in_601_px", 26, 2, 0, 601,
+                      {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24", "26"}},
+        // 640 px: 36.7 px a step leaves 6.7 px; the labels stay as they are.
+        LabelRoomCase{"points_kept_26_in_640_px", 26, 2, 0, 640,
+                      {"0.", "2.", "4.", "6.", "8.", "10.", "12.", "14.", "16.", "18.", "20.",
+                       "22.", "24.", "26."}},
+        // 22.4 px a step: "10" and "11" would stand 2.4 px apart; every second label
+        // is left out, and with 44.8 px a step the others keep their point.
+        LabelRoomCase{"every_second_20_in_601_px", 20, 1, 0, 601,
+                      {"0.", "2.", "4.", "6.", "8.", "10.", "12.", "14.", "16.", "18.", "20."}},
+        // Labels with decimals have no point to drop: every second is left out.
+        LabelRoomCase{"every_second_with_decimals", 1, 0.1, 2, 601,
+                      {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fewest decimals, from the caller's own, with which neighbouring major labels
+// differ: 0.045 apart needs two ("0.00 0.04 0.09 ..." rather than "0.0 0.0 0.1 ..."),
+// 0.006 three; labels that already differ keep the caller's count, and labels that no
+// count tells apart (asterisks) keep it too.
+TEST(DecimalsTellingLabelsApart, TakeAsFewAsNeighboursNeed) {
+    struct Case {
+        double high, interval;
+        int minor_ticks, fewest, decimals;
+    };
+    for (const Case& c : {Case{0.45, 0.45 * single(0.1f), 1, 1, 2},
+                          Case{0.6, 0.6 * single(0.1f), 1, 1, 2},
+                          Case{0.06, 0.06 * single(0.1f), 1, 1, 3},
+                          Case{0.06, 0.06 * single(0.1f), 1, 2, 3},
+                          Case{10, 10 * single(0.1f), 1, 1, 1},
+                          Case{7, 7 * single(0.1f), 1, 1, 1},
+                          Case{4.5, 4.5 * single(0.1f), 1, 1, 1},
+                          Case{0.45, 0.45 * single(0.1f), 1, 3, 3},
+                          Case{365, 40, 4, 0, 0},
+                          Case{0.1, 0.02, 2, 2, 2},
+                          Case{0.01, 0.002, 2, 2, 3},
+                          Case{1e12, 1e11, 1, 0, 0}}) {
+        Axis axis;
+        axis.low = 0;
+        axis.high = c.high;
+        axis.tick_interval = c.interval;
+        axis.minor_ticks = c.minor_ticks;
+        EXPECT_EQ(decimals_telling_labels_apart(axis, c.fewest), c.decimals)
+            << c.high << " by " << c.interval << " from " << c.fewest;
+    }
 }
 
 TEST_F(Axes, NoTicksPutLabelsAndTitleCloseToTheAxisLine) {
@@ -212,10 +329,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A Y title keeps its band centred 704 beyond the label column (352 with vertical
-// labels) unless the widest major label would reach into it; it then moves out until the
-// band clears that label by 64, but never past the frame, and never nearer the axis.
-// The label column lies 304 beyond the axis line (240 + 64); the title font is 20 px
-// and the labels' font 6 is 5 px a character and 11 px high, 16 units a pixel.
+// labels) where the band leaves the widest major label at least the room it leaves the
+// frame; otherwise its band is centred midway between the frame and the widest label,
+// but never passes the frame, and never comes nearer the axis than its usual place.
+// The label column lies 304 beyond the axis line (240 + 64), 996 from the frame; the
+// title font is 20 px (a band of 320) and the labels' font 6 is 5 px a character and
+// 11 px high, 16 units a pixel. At its usual place the band leaves the frame 132.
 struct WideLabelCase {
     const char* name;
     int position;
@@ -256,32 +375,39 @@ constexpr double RIGHT_COLUMN = 8940 + 304;
 INSTANTIATE_TEST_SUITE_P(
     LabelWidths, YTitlesBesideWideLabels,
     ::testing::Values(
-        // "0.00000" reaches 480 (6 x 80), short of the band's inner edge at 704 - 160.
-        WideLabelCase{"left_6_characters_stay", POSITION_LEFT, 0, 1, 1, 4, false, 6, 640,
+        // "0.000" reaches 400 (5 x 80) and leaves 704 - 160 - 400 = 144 to the band.
+        WideLabelCase{"left_5_characters_stay", POSITION_LEFT, 0, 1, 1, 3, false, 6, 640,
                       LEFT_COLUMN - 704 - 160},
-        // "0.000000" reaches 560: the band moves to 560 + 64 + 160.
-        WideLabelCase{"left_7_characters_move", POSITION_LEFT, 0, 1, 1, 5, false, 6, 640,
-                      LEFT_COLUMN - 784 - 160},
+        // "0.00000" reaches 480 and would leave only 64: the band is centred at
+        // (480 + 996) / 2 = 738, leaving 98 on either side.
+        WideLabelCase{"left_6_characters_move_midway", POSITION_LEFT, 0, 1, 1, 4, false, 6,
+                      640, LEFT_COLUMN - 738 - 160},
+        // "0.000000" reaches 560: centred at 778.
+        WideLabelCase{"left_7_characters_move_midway", POSITION_LEFT, 0, 1, 1, 5, false, 6,
+                      640, LEFT_COLUMN - 778 - 160},
         // The widest label is the first, "-100.00", not the last, "0.00".
         WideLabelCase{"left_widest_label_first", POSITION_LEFT, -100, 0, 100, 2, false, 6, 640,
-                      LEFT_COLUMN - 784 - 160},
-        // "0.00000000" would need 944; the band stops at the frame, x 0.
+                      LEFT_COLUMN - 778 - 160},
+        // "0.0000000" reaches 720: midway, 858, would pass the frame; the band stops at x 0.
         WideLabelCase{"left_9_characters_stop_at_the_frame", POSITION_LEFT, 0, 1, 1, 7, false, 6,
                       640, 0},
-        WideLabelCase{"right_6_characters_stay", POSITION_RIGHT, 0, 1, 1, 4, false, 6, 640,
+        WideLabelCase{"right_5_characters_stay", POSITION_RIGHT, 0, 1, 1, 3, false, 6, 640,
                       RIGHT_COLUMN + 704 - 160},
-        WideLabelCase{"right_7_characters_move", POSITION_RIGHT, 0, 1, 1, 5, false, 6, 640,
-                      RIGHT_COLUMN + 784 - 160},
+        WideLabelCase{"right_6_characters_move_midway", POSITION_RIGHT, 0, 1, 1, 4, false, 6,
+                      640, RIGHT_COLUMN + 738 - 160},
+        WideLabelCase{"right_7_characters_move_midway", POSITION_RIGHT, 0, 1, 1, 5, false, 6,
+                      640, RIGHT_COLUMN + 778 - 160},
         WideLabelCase{"right_9_characters_stop_at_the_frame", POSITION_RIGHT, 0, 1, 1, 7, false,
                       6, 640, 10240 - 320},
-        // Vertical labels reach one font height: 176 in font 6 stays short of 352 - 160,
-        // 320 in the 20 px font 1 moves the band to 320 + 64 + 160.
-        WideLabelCase{"left_vertical_11_px_stay", POSITION_LEFT, 0, 1, 1, 3, true, 6, 640,
-                      LEFT_COLUMN - 352 - 160},
-        WideLabelCase{"left_vertical_20_px_move", POSITION_LEFT, 0, 1, 1, 3, true, 1, 640,
-                      LEFT_COLUMN - 544 - 160},
-        WideLabelCase{"right_vertical_20_px_move", POSITION_RIGHT, 0, 1, 1, 3, true, 1, 640,
-                      RIGHT_COLUMN + 544 - 160},
+        // Vertical labels reach one font height, and the band's usual place, 352, leaves
+        // them 16 (176 in font 6) or less: centred at (176 + 996) / 2 = 586, or at
+        // (320 + 996) / 2 = 658 beside labels in the 20 px font 1.
+        WideLabelCase{"left_vertical_11_px_move_midway", POSITION_LEFT, 0, 1, 1, 3, true, 6,
+                      640, LEFT_COLUMN - 586 - 160},
+        WideLabelCase{"left_vertical_20_px_move_midway", POSITION_LEFT, 0, 1, 1, 3, true, 1,
+                      640, LEFT_COLUMN - 658 - 160},
+        WideLabelCase{"right_vertical_20_px_move_midway", POSITION_RIGHT, 0, 1, 1, 3, true, 1,
+                      640, RIGHT_COLUMN + 658 - 160},
         // 80 units a pixel: the band (800 either side of its centre) cannot clear the
         // labels inside the frame, and keeps its usual place.
         WideLabelCase{"narrow_region_keeps_the_usual_place", POSITION_LEFT, 0, 1, 1, 3, false, 6,
@@ -367,8 +493,9 @@ TEST_F(Axes, VerticalLabelsAndUpwardTitles) {
     const auto shown = logged_texts(surface());
     const auto& title = shown.back();
     EXPECT_EQ(title.text, "Y Axis");
-    // The title band is centred 352 beyond the label column at 1300 - 304.
-    EXPECT_EQ(title.x, 1300 - 304 - 352 - 160);
+    // 352 beyond the label column at 1300 - 304 the title band would leave the labels
+    // (11 px, 176 high) 16 and the frame 484: it is centred midway, (176 + 996) / 2.
+    EXPECT_EQ(title.x, 1300 - 304 - 586 - 160);
 }
 
 TEST_F(Axes, CategoryAxisTicksTheCentreOfEveryCategory) {

@@ -1,7 +1,9 @@
 // The series graph of dialog 118: the refusal of a series not loaded from a file, the
 // chart of a daily series on the recording surface, the main window given back its run
 // title, the Y range of negative, zero and flat series, and a PNG of a real data file
-// drawn on the Qt raster surface, its value axis title clear of the tick labels.
+// drawn on the Qt raster surface, its value axis title clear of the tick labels, and
+// each default series drawn there with labels that read apart and no tick past the
+// day axis.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "platform/qt/raster_surface.h"
 #include "platform/scripted/scripted_dialogs.h"
 #include "tests/charts/chart_log.h"
+#include "tests/charts/label_ink.h"
 #include "tests/charts/raster_columns.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/series_file_template.h"
@@ -255,7 +258,7 @@ TEST(ArrayExtreme, TakesOnlyStrictlyLargerOrSmallerValuesAndTheFirstForShortArra
 class SeriesGraphPicture : public SeriesGraph {
 protected:
     void graph_daily_water_temperature_file() {
-        scripted().use_surface(raster);
+        scripted().use_surface(ink);
         forcing_series[WATER_TEMPERATURE].grid_step = DAILY;
         forcing_series[WATER_TEMPERATURE].need_entry = true;
         pressed_button_id = 1062;
@@ -267,7 +270,8 @@ protected:
         graph(WATER_TEMPERATURE);
     }
 
-    platform::qt::RasterSurface raster{640, 480};
+    charts::testing::InkTracingSurface ink{640, 480};
+    const platform::qt::RasterSurface& raster = ink.raster();
 };
 
 // The picture goes to the artefact directory.
@@ -300,5 +304,40 @@ TEST_F(SeriesGraphPicture, TheValueAxisTitleStandsBetweenTheFrameAndTheTickLabel
     charts::testing::expect_y_title_between_frame_and_labels(raster, 14, 15,
                                                              {20, 85, 95, 355});
 }
+
+// The plot box (window 1300..8940 across, 1248..6032 down) in the region's px, the
+// frame's left column and the 10 px character width of the labels' font, font 1.
+constexpr charts::testing::ChartBox CHART_BOX{96, 95, 544, 345, 20, 10};
+
+class DefaultSeriesGraph : public SeriesGraphPicture,
+                           public ::testing::WithParamInterface<int32_t> {};
+
+// Each of the default series drawn on the raster surface: on both axes neighbouring
+// tick labels differ and their ink stands apart, the value axis title leaves the labels
+// at least the gap it leaves the frame, "Days" lies below the day labels, and no tick
+// passes the end of the day axis (window x 8940, px 544).
+TEST_P(DefaultSeriesGraph, LabelsReadApart) {
+    const int32_t s = GetParam();
+    scripted().use_surface(ink);
+    forcing_series[s].from_file = true;
+    graph(s);
+    const std::string what = "series " + std::to_string(s);
+    if (s == WATER_TEMPERATURE) {
+        const QString path = QString(UDODA_ARTEFACT_DIR) + "/series_graph_default_water_temperature.png";
+        EXPECT_TRUE(raster.save_png(path));
+    }
+    const auto& texts = ink.texts();
+    charts::testing::expect_labels_read_apart(texts, CHART_BOX, what);
+    const std::string title(platform::trim_trailing_blanks(results_axes[1].title.view()));
+    charts::testing::expect_left_title_clear(texts, CHART_BOX, title, what);
+    charts::testing::expect_bottom_title_clear(texts, CHART_BOX, "Days", what);
+    for (int x = CHART_BOX.right + 1; x < CHART_BOX.right + 20; ++x) {
+        for (int y = CHART_BOX.bottom + 2; y <= CHART_BOX.bottom + 8; ++y) {  // tick rows
+            EXPECT_EQ(raster.pixel_index(x, y), 0) << what << ": a tick at " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, DefaultSeriesGraph, ::testing::Range(1, SERIES_COUNT + 1));
 
 }  // namespace
