@@ -21,8 +21,6 @@
 
 namespace {
 
-// 2^-40: about four thousand units in the last place.
-constexpr double PIECE_END_MARGIN_FACTOR = 9.094947017729282e-13;
 // Smallest step (x units per unit of the range): twice the unit roundoff of the range, as
 // the step driver sets it at the start of a single integration.
 constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
@@ -31,7 +29,7 @@ constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
 class PieceInterior {
 public:
     PieceInterior() = default;
-    PieceInterior(double start, double end) : start_(start), end_(end) {
+    PieceInterior(double start, double end) : end_(end) {
         const double margin = piece_end_margin(end);
         if (end - start > 2.0 * margin) {
             lowest_ = start + margin;
@@ -44,16 +42,15 @@ public:
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
     double first() const { return lowest_; }
     double last() const { return highest_; }
-    // Evaluates the piece's first `holds.start` (x units) at the time that far after its
-    // start, and its last `holds.end` at the time that far before its end.
+    // Evaluates the piece up to `holds.start` (x units) after its first evaluation time at
+    // that time, and its last `holds.end` at the time that far before its end.
     void hold(const PieceHolds& holds) {
-        const double lowest = std::clamp(start_ + holds.start, lowest_, highest_);
+        const double lowest = std::min(lowest_ + holds.start, highest_);
         highest_ = std::clamp(end_ - holds.end, lowest, highest_);
         lowest_ = lowest;
     }
 
 private:
-    double start_ = 0.0;
     double end_ = 0.0;
     double lowest_ = 0.0;
     double highest_ = 0.0;
@@ -215,6 +212,8 @@ void PiecewiseLoop::prepare_continuation(double stop_point) {
 
 }  // namespace
 
+double piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+
 PieceHolds keep_piece_as_it_is(double, double, std::span<double>) { return {}; }
 
 double keep_piece_whole(double, double last) { return last; }
@@ -226,7 +225,7 @@ double next_break_point(double x, double x_end, double spacing) {
 }
 
 double piece_end_margin(double end) {
-    return PIECE_END_MARGIN_FACTOR * std::max(1.0, std::abs(end));
+    return piece_end_margin_factor * std::max(1.0, std::abs(end));
 }
 
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
