@@ -242,5 +242,56 @@ INSTANTIATE_TEST_SUITE_P(
                       MarginChange{"end_hold_larger", Margin::END_HOLD, LARGER}),
     [](const auto& info) { return info.param.name; });
 
+// The onset at t = 14.5 of lakes with 5e4 m^3/day entering and leaving, read from the
+// chart: a hundredth of a day later C(Hypol) is C(Epil) x the share of lake water in the
+// new layer, and at the end of the onset piece (t = 15) it is C(Epil) at the onset x that
+// share, since the equations' exchange brings no lake water in over that piece while
+// C(Epil) itself moves by about 0.26 %.
+class OnsetShareTest : public StratifiedRunTest,
+                       public ::testing::WithParamInterface<StratifiedLake> {
+protected:
+    static constexpr double ONSET = 14.5;
+    // The share of lake water in the new layer from the flows below the thermocline.
+    static double lake_water_share(const StratifiedLake& lake) {
+        const DayTable& v = daily_forcing.daily_hypolimnion_volume;
+        const double growth = v[15] - v[14];  // m^3/day over the onset piece
+        const double inflow = lake.inflow_height[0] == 0.0 ? lake.inflow[0] : 0.0;
+        const double outflow = lake.outflow_height[0] == 0.0 ? lake.outflow[0] : 0.0;
+        const double lake_water = growth - inflow + outflow;
+        return lake_water / (lake_water + inflow);
+    }
+    RunConcentrations run_with_step(double days) {
+        model_parameters.total_time_years = 0.1;
+        model_parameters.output_step_days = days;
+        return run_concentrations();
+    }
+};
+
+TEST_P(OnsetShareTest, NewHypolimnionHoldsTheLakeWaterThatFormedIt) {
+    set_lake(GetParam());
+    ASSERT_EQ(daily_forcing.daily_hypolimnion_volume[14], 0.0);
+    ASSERT_GT(daily_forcing.daily_hypolimnion_volume[15], 0.0);
+    const double share = lake_water_share(GetParam());
+
+    const RunConcentrations fine = run_with_step(0.01);
+    const std::size_t after = 1451;  // t = 14.51
+    EXPECT_NEAR(fine.hypolimnion[after] / (share * fine.epilimnion[after]), 1.0, 1e-3);
+
+    const RunConcentrations half_days = run_with_step(0.5);
+    const std::size_t end = 30;  // t = 15, the onset at 29
+    EXPECT_NEAR(half_days.hypolimnion[end] / (share * half_days.epilimnion[end - 1]), 1.0, 1e-3);
+    EXPECT_GT(half_days.epilimnion[end], 1.002 * half_days.epilimnion[end - 1]);
+}
+
+// The lakes of 5e4 m^3/day entering and leaving at the top or the bottom.
+std::vector<StratifiedLake> steady_flow_lakes() {
+    std::vector<StratifiedLake> lakes = stratified_lakes();
+    lakes.resize(3);
+    return lakes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lakes, OnsetShareTest, ::testing::ValuesIn(steady_flow_lakes()),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace run_tests
