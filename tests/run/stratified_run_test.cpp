@@ -212,7 +212,9 @@ protected:
 // those of the run's own margins with the margin 2^10 times smaller or larger. (The
 // volumes and the water balance show the last evaluation, which a margin moves.)
 TEST_P(MarginTest, MovesNoPrintedDigit) {
-    for (const StratifiedLake& lake : stratified_lakes()) {
+    std::vector<StratifiedLake> lakes = stratified_lakes();
+    lakes.push_back(short_flow_case());
+    for (const StratifiedLake& lake : lakes) {
         set_lake(lake);
         reset_model_equations();  // the line at t = 0 shows the diagnostics before the run
         const std::vector<std::string> own = run_half_days(lake.name + "_own.dat");
