@@ -26,21 +26,21 @@
 // a tiny power of the distance, which no evaluation reaches, and a start at a fixed value
 // would leave the run depending on where the first evaluation falls. The run holds the
 // right-hand side from the onset to a hold after the piece's first evaluation time
-// (stratification_change_holds) and starts the hypolimnion there on
-// the equations' own solution that reaches, at the piece's end, where the layer-volume
-// rate catches up with the growth of the volume, the concentration of the water that
-// formed it. Where the piece is evaluated first and for how long it is held then moves
-// none of the run after the hold.
+// (stratification_change_holds) and starts the hypolimnion there on the equations' own
+// solution that reaches, at the piece's end, where the layer-volume rate catches up with
+// the growth of the volume, the concentration of the water that formed it. Where the
+// piece is evaluated first and for how long it is held then move none of the run after
+// the hold. Over the piece C(Hypol) falls from a little above that water's concentration
+// to it, while C(Epil) goes its own way.
 //
 // End: ch approaches the value that keeps the right-hand side bounded there (the
 // concentration of the water that last leaves the hypolimnion) with a derivative that
-// grows without bound, and
-// the rounding of the model time (its units in the last place against the vanishing
-// distance to the end) makes the right-hand side too noisy for the steps to follow it to
-// the end of the piece. The run holds the right-hand side over the last hold (0.08 s)
-// before the hypolimnion vanishes. An output time at
-// or past the end shows the lake without hypolimnion as the model equations give it:
-// hypolimnion volume 0 and concentration ce.
+// grows without bound, and the rounding of the model time (its units in the last place
+// against the vanishing distance to the end) makes the right-hand side too noisy for the
+// steps to follow it to the end of the piece. The run holds the right-hand side over the
+// last hold (0.08 s) before the hypolimnion vanishes. An output time at or past the end
+// shows the lake without hypolimnion as the model equations give it: hypolimnion volume 0
+// and concentration ce.
 
 #include <span>
 
