@@ -18,10 +18,10 @@ namespace {
 
 using integrator_support::copy_values;
 using integrator_support::direction_sign;
+using integrator_support::MIN_STEP_FACTOR;
 
 constexpr double UNIT_ROUNDOFF = 2.220446049250313e-16;
 constexpr double SQRT_UNIT_ROUNDOFF = 1.4901161193847656e-08;
-constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;  // 2 eps of the range
 constexpr double RELATIVE_SCALE_FLOOR = 1.0020841800044864e-292;
 constexpr double ERROR_EXPONENT = 0.25;
 constexpr double SAFETY = 0.8;

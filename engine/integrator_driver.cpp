@@ -11,24 +11,19 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/integrator_report.h"
+#include "engine/integration_loop.h"
 #include "engine/integrator_support.h"
 
 namespace {
 
 using integrator_support::direction_sign;
 
-class OutputLoop {
+class OutputLoop : IntegrationLoop {
 public:
     OutputLoop(double& x, double x_end, int n, std::span<double> y, double tol,
                int error_type, DerivativesRef derivatives, OutputRef output,
                IntegratorWorkspace& workspace)
-        : x_(x), x_end_(x_end), n_(n), y_(y.first(static_cast<std::size_t>(n))), tol_(tol),
-          derivatives_(derivatives), output_(output), workspace_(workspace),
-          interpolated_(workspace.column(7), y_.size()) {
-        task_.task = TASK_START;
-        task_.error_type = error_type;
-    }
+        : IntegrationLoop(x, x_end, n, y, tol, error_type, derivatives, output, workspace) {}
 
     // The driver's code; RKM_STOPPED_BY_OUTPUT when the output routine stopped it.
     int run();
@@ -41,27 +36,12 @@ private:
     std::optional<int> integrate();
     std::optional<int> interpolate_and_output();
 
-    double& x_;
-    const double x_end_;
-    const int n_;
-    const std::span<double> y_;
-    const double tol_;
-    DerivativesRef derivatives_;
-    OutputRef output_;
-    IntegratorWorkspace& workspace_;
-    const std::span<double> interpolated_;  // column 7
-
-    StepTask task_;
-    StopRequest stop_;
-    StepHistory history_;
     double x_out_ = 0.0;     // the output point the output routine asked for
-    double previous_ = 0.0;  // the x_out of the last output call
     bool past_end_ = false;  // the requested point lies beyond x_end
 };
 
 int OutputLoop::run() {
     x_out_ = x_;
-    previous_ = x_;
     if (output_(x_out_, y_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
     if (x_ == x_end_) return x_out_ == x_end_ ? 0 : RKM_END_NOT_REQUESTED;
 
@@ -120,11 +100,7 @@ std::optional<int> OutputLoop::integrate() {
 // Fills x_out and hands it to the output routine; the driver's code when the
 // integration ends here.
 std::optional<int> OutputLoop::interpolate_and_output() {
-    int ifail = 1;  // report mode: silent
-    rkm_interpolate(x_out_, x_, history_, n_, y_, workspace_, interpolated_, ifail);
-    if (ifail != 0) return RKM_INTERPOLATION_FAILED;
-    previous_ = x_out_;
-    if (output_(x_out_, interpolated_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
+    if (const std::optional<int> code = output_interpolated(x_out_)) return code;
     if (previous_ == x_end_ && x_ == x_end_) return 0;
     return std::nullopt;
 }
@@ -155,9 +131,5 @@ void rkm_integrate(double& x, double x_end, int n, std::span<double> y, double t
         OutputLoop loop(x, x_end, n, y, tol, error_type, derivatives, output, workspace);
         code = loop.run();
     }
-    if (code == RKM_STOPPED_BY_OUTPUT) {
-        ifail = code;  // a stop asked for is no failure: nothing to report
-        return;
-    }
-    ifail = report_integrator_error(ifail, code, " RKMINT ");
+    end_integration(code, ifail);
 }

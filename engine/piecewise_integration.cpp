@@ -16,22 +16,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "engine/integrator_report.h"
+#include "engine/integration_loop.h"
+#include "engine/integrator_support.h"
 
 namespace {
 
-// 2^-40: about four thousand units in the last place.
-constexpr double PIECE_END_MARGIN_FACTOR = 9.094947017729282e-13;
-// Smallest step (x units per unit of the range): twice the unit roundoff of the range, as
-// the step driver sets it at the start of a single integration.
-constexpr double MIN_STEP_FACTOR = 4.440892098500626e-16;
+using integrator_support::MIN_STEP_FACTOR;
+
 
 // Where within one piece the right-hand side is evaluated.
 class PieceInterior {
 public:
     PieceInterior() = default;
-    PieceInterior(double start, double end) : start_(start), end_(end) {
+    PieceInterior(double start, double end) : end_(end) {
         const double margin = piece_end_margin(end);
         if (end - start > 2.0 * margin) {
             lowest_ = start + margin;
@@ -44,35 +43,29 @@ public:
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
     double first() const { return lowest_; }
     double last() const { return highest_; }
-    // Evaluates the piece's first `holds.start` (x units) at the time that far after its
-    // start, and its last `holds.end` at the time that far before its end.
+    // Evaluates the piece up to `holds.start` (x units) after its first evaluation time at
+    // that time, and its last `holds.end` at the time that far before its end.
     void hold(const PieceHolds& holds) {
-        const double lowest = std::clamp(start_ + holds.start, lowest_, highest_);
+        const double lowest = std::min(lowest_ + holds.start, highest_);
         highest_ = std::clamp(end_ - holds.end, lowest, highest_);
         lowest_ = lowest;
     }
 
 private:
-    double start_ = 0.0;
     double end_ = 0.0;
     double lowest_ = 0.0;
     double highest_ = 0.0;
 };
 
-class PiecewiseLoop {
+class PiecewiseLoop : IntegrationLoop {
 public:
     PiecewiseLoop(double& x, double x_end, double spacing, int n, std::span<double> y,
                   double tol, int error_type, DerivativesRef derivatives, OutputRef output,
                   IntegratorWorkspace& workspace, PiecePreparationRef prepare_piece,
                   PieceSplitRef split_piece)
-        : x_(x), x_end_(x_end), spacing_(spacing), n_(n),
-          y_(y.first(static_cast<std::size_t>(n))), tol_(tol), derivatives_(derivatives),
-          output_(output), prepare_piece_(prepare_piece), split_piece_(split_piece),
-          workspace_(workspace),
-          interpolated_(workspace.column(7), y_.size()),
-          min_step_(MIN_STEP_FACTOR * (x_end - x)) {
-        task_.error_type = error_type;
-    }
+        : IntegrationLoop(x, x_end, n, y, tol, error_type, derivatives, output, workspace),
+          spacing_(spacing), prepare_piece_(prepare_piece), split_piece_(split_piece),
+          min_step_(MIN_STEP_FACTOR * (x_end - x)) {}
 
     // The rkm_integrate code; RKM_STOPPED_BY_OUTPUT when the output routine stopped it.
     int run();
@@ -89,23 +82,11 @@ private:
         derivatives_(interior_.inside(t), y, f);
     }
 
-    double& x_;
-    const double x_end_;
     const double spacing_;
-    const int n_;
-    const std::span<double> y_;
-    const double tol_;
-    DerivativesRef derivatives_;
-    OutputRef output_;
     PiecePreparationRef prepare_piece_;
     PieceSplitRef split_piece_;
-    IntegratorWorkspace& workspace_;
-    const std::span<double> interpolated_;  // column 7
-    const double min_step_;                 // x units
+    const double min_step_;  // x units
 
-    StepTask task_;
-    StopRequest stop_;
-    StepHistory history_;
     bool started_ = false;  // the step driver has been started
     double piece_start_ = 0.0;
     double piece_end_ = 0.0;
@@ -114,23 +95,18 @@ private:
 
 int PiecewiseLoop::run() {
     double x_out = x_;
-    double previous = x_;
     if (output_(x_out, y_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
     set_piece();
     for (;;) {
-        if (x_out == previous || x_out < previous) return RKM_OUTPUT_POINT_BEHIND;
+        if (x_out == previous_ || x_out < previous_) return RKM_OUTPUT_POINT_BEHIND;
         if (!(x_out < x_end_)) {  // x_end, beyond it, or not a number
             if (const int code = advance_to_end()) return code;
             if (x_out != x_end_) return 0;
         } else if (x_out > x_) {
             if (const int code = advance_past(x_out)) return code;
         }
-        int ifail = 1;  // report mode: silent
-        rkm_interpolate(x_out, x_, history_, n_, y_, workspace_, interpolated_, ifail);
-        if (ifail != 0) return RKM_INTERPOLATION_FAILED;
-        previous = x_out;
-        if (output_(x_out, interpolated_) == OutputAction::STOP) return RKM_STOPPED_BY_OUTPUT;
-        if (previous == x_end_) return 0;
+        if (const std::optional<int> code = output_interpolated(x_out)) return *code;
+        if (previous_ == x_end_) return 0;
     }
 }
 
@@ -215,6 +191,8 @@ void PiecewiseLoop::prepare_continuation(double stop_point) {
 
 }  // namespace
 
+double piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+
 PieceHolds keep_piece_as_it_is(double, double, std::span<double>) { return {}; }
 
 double keep_piece_whole(double, double last) { return last; }
@@ -226,7 +204,7 @@ double next_break_point(double x, double x_end, double spacing) {
 }
 
 double piece_end_margin(double end) {
-    return PIECE_END_MARGIN_FACTOR * std::max(1.0, std::abs(end));
+    return piece_end_margin_factor * std::max(1.0, std::abs(end));
 }
 
 void integrate_piecewise(double& x, double x_end, double spacing, int n, std::span<double> y,
@@ -240,10 +218,5 @@ void integrate_piecewise(double& x, double x_end, double spacing, int n, std::sp
     }
     PiecewiseLoop loop(x, x_end, spacing, n, y, tol, error_type, derivatives, output, workspace,
                        prepare_piece, split_piece);
-    const int code = loop.run();
-    if (code == RKM_STOPPED_BY_OUTPUT) {
-        ifail = code;  // a stop asked for is no failure: nothing to report
-        return;
-    }
-    ifail = report_integrator_error(ifail, code, " RKMINT ");
+    end_integration(loop.run(), ifail);
 }

@@ -20,10 +20,10 @@
 #include "engine/integrator.h"
 #include "engine/integrator_driver.h"
 
-// Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): over the
-// first `start` after the piece begins it is evaluated at the piece's start + `start`,
-// over the last `end` before it ends at the piece's end - `end` (holds longer than the
-// margins within which x is kept inside the piece, so that these do not move them).
+// Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): from the
+// piece's start to `start` after its first evaluation time it is evaluated at that time
+// + `start`, over the last `end` before it ends at the piece's end - `end` (or at the
+// last evaluation time where that is later).
 struct PieceHolds {
     double start = 0.0;
     double end = 0.0;
@@ -54,8 +54,15 @@ double keep_piece_whole(double first, double last);
 // spacing > 0).
 double next_break_point(double x, double x_end, double spacing);
 
+// x units per unit of the larger of 1 and |end| within which x is kept inside a piece
+// that ends at `end`: 2^-40, about four thousand units in the last place.
+inline constexpr double PIECE_END_MARGIN_FACTOR = 9.094947017729282e-13;
+// The factor piece_end_margin uses: PIECE_END_MARGIN_FACTOR; tests change it to show that
+// no result depends on it.
+extern double piece_end_margin_factor;
+
 // The distance (x units) within which x is kept inside a piece that ends at `end`:
-// 2^-40 times the larger of 1 and |end|.
+// piece_end_margin_factor times the larger of 1 and |end|.
 double piece_end_margin(double end);
 
 // rkm_integrate from x to x_end piece by piece, the pieces ending at the multiples of

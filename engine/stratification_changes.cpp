@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
@@ -14,6 +15,11 @@ constexpr double VANISHING_FRACTION = 9.765625e-04;
 // A tabulated hypolimnion volume at or below this fraction of the table's largest is 0
 // up to the rounding of the time that reads it: 2^-30.
 constexpr double NO_HYPOLIMNION_FRACTION = 9.313225746154785e-10;
+
+// The largest exponent of the equations' pull that a start makes up for: beyond it the
+// equations forget their start within the piece, and a start further from a / b would
+// carry into the epilimnion with the water that the exchange moves up.
+constexpr double LARGEST_PULL = 1.0;
 
 // The tabulated hypolimnion volume at t (m^3), read as the model reads it, without the
 // report of a negative volume.
@@ -30,19 +36,46 @@ bool outflow_leaves_hypolimnion(std::int32_t flow_case) {
     return flow_case == EPI_IN_HYPO_OUT || flow_case == HYPO_IN_HYPO_OUT;
 }
 
-// Sets y[C_HYP] to the concentration of the water that forms the hypolimnion that
-// appears at first and grows until last.
-void start_hypolimnion(double first, double last, std::span<double> y, DerivativesRef model) {
+// The hypolimnion equation at an onset, f(4) = a - b ch near Vh = 0 (ch in mol/m^3), from
+// two evaluations at t with the state's other values; b without the layer's loss rate kh,
+// which acts as elsewhere. The flows are left in step_diagnostics().
+struct OnsetHypolimnionRate {
+    double a = 0.0;  // mol/m^3/day
+    double b = 0.0;  // 1/day
+};
+
+OnsetHypolimnionRate onset_hypolimnion_rate(double t, std::span<const double> y,
+                                            DerivativesRef model) {
     std::array<double, MODEL_STATE_SIZE> state{};
     std::array<double, MODEL_STATE_SIZE> rates{};
-    std::copy_n(y.begin(), MODEL_STATE_SIZE, state.begin());
-    model(first, state, rates);
-    const double growth = (tabulated_hypolimnion_volume(last) -
-                           tabulated_hypolimnion_volume(first)) / (last - first);  // m^3/day
-    y[C_HYP] = onset_hypolimnion_concentration(step_diagnostics(), growth, state[C_EPI]);
+    auto rate_at = [&](double ch) {
+        std::copy_n(y.begin(), MODEL_STATE_SIZE, state.begin());
+        state[C_HYP] = ch;
+        model(t, state, rates);
+        return rates[C_HYP];
+    };
+    const double at_unit = rate_at(1.0);
+    const double a = rate_at(0.0);
+    return {a, a - at_unit - hypolimnion_loss_rate(t)};
+}
+
+// Sets y[C_HYP] to the start, at the end of the hold, from which the equations reach at
+// `last` the concentration of the water that formed the hypolimnion appearing at first.
+void start_hypolimnion(double first, double last, double hold, std::span<double> y,
+                       DerivativesRef model) {
+    const double held = first + hold;  // where the piece's first evaluations are held
+    const double at_held = tabulated_hypolimnion_volume(held);  // m^3
+    const double at_last = tabulated_hypolimnion_volume(last);  // m^3
+    const double growth = (at_last - tabulated_hypolimnion_volume(first)) / (last - first);
+    const OnsetHypolimnionRate rate = onset_hypolimnion_rate(held, y, model);
+    const double formed = onset_hypolimnion_concentration(step_diagnostics(), growth, y[C_EPI]);
+    const OnsetPull pull{rate.a, rate.b, rate.b * at_held / growth, at_last / at_held};
+    y[C_HYP] = onset_start_concentration(formed, pull);
 }
 
 }  // namespace
+
+StratificationChangeHolds stratification_change_holds;
 
 double onset_hypolimnion_concentration(const StepDiagnostics& balance, double growth,
                                        double ce) {
@@ -54,14 +87,21 @@ double onset_hypolimnion_concentration(const StepDiagnostics& balance, double gr
     return water > 0.0 ? ce * (lake_water / water) : ce;
 }
 
+double onset_start_concentration(double formed, const OnsetPull& pull) {
+    if (!(pull.b > 0.0)) return formed;
+    const double settles_at = pull.a / pull.b;
+    const double exponent = pull.power * (1.0 + std::log(pull.growth));
+    return settles_at + (formed - settles_at) * std::exp(std::min(exponent, LARGEST_PULL));
+}
+
 PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
                                           DerivativesRef model) {
     PieceHolds holds;
     if (hypolimnion_appears(first, last)) {
-        start_hypolimnion(first, last, y, model);
-        holds.start = STRATIFICATION_CHANGE_HOLD;
+        holds.start = stratification_change_holds.onset;
+        start_hypolimnion(first, last, holds.start, y, model);
     }
-    if (hypolimnion_vanishes(first, last)) holds.end = STRATIFICATION_CHANGE_HOLD;
+    if (hypolimnion_vanishes(first, last)) holds.end = stratification_change_holds.end;
     return holds;
 }
 

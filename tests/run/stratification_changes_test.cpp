@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -74,6 +75,21 @@ protected:
         forcing_series[OUTFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, out_height);
         prepare_all_daily_series();
     }
+    // The start (mol/m^3) from which the hypolimnion equation with the day-difference rate
+    // 0, dch/dt = (X - Oh) / Vh = (a - b ch) / Vh, reaches `formed` at LAST: b is the
+    // outflow below where the exchange goes down, else the inflow below; it pulls ch - a/b
+    // by (Vh(t1)/Vh(t))^p, p = b / growth, and by e^-p over the hold to t1.
+    static double start_reaching(double formed, double inflow_below, double outflow_below,
+                                 double growth) {
+        const bool down = outflow_below > inflow_below;
+        const double b = down ? outflow_below : inflow_below;  // m^3/day
+        if (b == 0.0) return formed;
+        const double settles_at = down ? CE * (outflow_below - inflow_below) / outflow_below : 0.0;
+        const double p = b / growth;
+        const double held = FIRST + STRATIFICATION_CHANGE_HOLD;
+        return settles_at + (formed - settles_at) *
+                                std::exp(p * (1.0 + std::log((LAST - ONSET) / (held - ONSET))));
+    }
     // m^3/day: the growth of the interpolated hypolimnion volume on the onset piece.
     static double onset_growth() {
         return daily_forcing.daily_hypolimnion_volume[15] - daily_forcing.daily_hypolimnion_volume[14];
@@ -102,11 +118,13 @@ TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesStartsFromLakeWater) {
     const PieceHolds holds = prepare(FIRST, LAST, y);
     EXPECT_EQ(holds.start, STRATIFICATION_CHANGE_HOLD);
     EXPECT_EQ(holds.end, 0.0);
-    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(evaluations, 2);
     const double outflow_below = c.out_height == 0.0 ? c.outflow : 0.0;
     const double inflow_below = c.inflow_below ? c.inflow : 0.0;
     const double lake_water = growth - inflow_below + outflow_below;
-    EXPECT_NEAR(y[C_HYP], CE * lake_water / (lake_water + inflow_below), 1e-9 * CE);
+    const double formed = CE * lake_water / (lake_water + inflow_below);
+    EXPECT_NEAR(y[C_HYP], start_reaching(formed, inflow_below, outflow_below, growth),
+                1e-9 * CE);
     EXPECT_GT(y[C_HYP], 0.99 * CE);
     EXPECT_EQ(y[V_HYP], 0.0);  // the evaluation worked on a copy
     EXPECT_EQ(y[C_EPI], CE);
@@ -150,9 +168,11 @@ TEST_F(StartStratificationTest, LakeMixedForOneInstantStartsAFreshHypolimnion) {
     const PieceHolds after = prepare(FIRST, LAST, y);
     EXPECT_EQ(after.start, STRATIFICATION_CHANGE_HOLD);
     EXPECT_EQ(after.end, 0.0);
-    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(evaluations, 2);
     const double lake_water = onset_growth() - 5e4;
-    EXPECT_NEAR(y[C_HYP], CE * lake_water / (lake_water + 5e4), 1e-9 * CE);
+    EXPECT_NEAR(y[C_HYP], start_reaching(CE * lake_water / (lake_water + 5e4), 5e4, 0.0,
+                                         onset_growth()),
+                1e-9 * CE);
 }
 
 TEST_F(StartStratificationTest, AnOutputWithoutHypolimnionShowsTheMixedLake) {

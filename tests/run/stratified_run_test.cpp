@@ -11,8 +11,11 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/model_equations.h"
 #include "engine/model_run.h"
+#include "engine/piecewise_integration.h"
 #include "engine/run_control.h"
+#include "engine/stratification_changes.h"
 #include "platform/field_format.h"
 #include "tests/run/stratification_fixture.h"
 
@@ -35,6 +38,8 @@ protected:
     static std::string time_of(const std::string& line) { return line.substr(0, 8); }
     static std::string epilimnion_of(const std::string& line) { return line.substr(8, 14); }
     static std::string hypolimnion_of(const std::string& line) { return line.substr(22, 14); }
+    // The time and both concentrations as printed.
+    static std::string concentrations_of(const std::string& line) { return line.substr(0, 36); }
     static int flow_case_of(const std::string& line) { return std::stoi(line.substr(154, 5)); }
 };
 
@@ -95,8 +100,7 @@ TEST_F(StratifiedRunTest, FourRowProfileMeetsEveryFlowCaseInAYear) {
 }
 
 // Half-day output, so that the ends of stratification (at half days) are output points.
-class ChangesOfStratificationTest : public StratifiedRunTest,
-                                    public ::testing::WithParamInterface<StratifiedLake> {
+class HalfDayRunTest : public StratifiedRunTest {
 protected:
     std::vector<std::string> run_half_days(const std::string& name) {
         model_parameters.total_time_years = 1.0;
@@ -123,18 +127,22 @@ protected:
         }
         return lines;
     }
-    // The new hypolimnion is lake water with a trace of inflow: close to C(Epil), never 0.
+    // The new hypolimnion is lake water with a trace of inflow: close to C(Epil), never 0
+    // (C(Epil) itself moves by a few tenths of a percent over the half day).
     static void expect_lake_water_after_onset(const std::string& line) {
         const double epilimnion = value_of(epilimnion_of(line));
         const double hypolimnion = value_of(hypolimnion_of(line));
         EXPECT_GT(hypolimnion, 0.98 * epilimnion) << line.substr(0, 36);
-        EXPECT_LT(hypolimnion, 1.001 * epilimnion) << line.substr(0, 36);
+        EXPECT_LT(hypolimnion, 1.005 * epilimnion) << line.substr(0, 36);
     }
     static void expect_no_hypolimnion(const std::string& line) {
         EXPECT_EQ(hypolimnion_of(line), epilimnion_of(line)) << line.substr(0, 64);
         EXPECT_EQ(volume_of_hypolimnion(line), platform::format_exponent(0.0, 14, 4));
     }
 };
+
+class ChangesOfStratificationTest : public HalfDayRunTest,
+                                    public ::testing::WithParamInterface<StratifiedLake> {};
 
 TEST_P(ChangesOfStratificationTest, NewHypolimnionIsLakeWaterAndAnEndShowsTheMixedLake) {
     set_lake(GetParam());
@@ -158,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Lakes, ChangesOfStratificationTest,
 
 // Day 101 (position 100.5) fully mixed between two stratified days: the hypolimnion
 // vanishes at t = 100.5 and a new one forms at once.
-TEST_F(ChangesOfStratificationTest, LakeMixedForOneInstant) {
+TEST_F(HalfDayRunTest, LakeMixedForOneInstant) {
     set_lake(bottom_inflow_top_outflow());
     daily_forcing.daily_values(MIXED_LAYER_DEPTH)[100] = 0.0;
     LakeVol();
@@ -172,6 +180,120 @@ TEST_F(ChangesOfStratificationTest, LakeMixedForOneInstant) {
     expect_lake_water_after_onset(lines[1 + 202]);
     EXPECT_THAT(box_texts(), ElementsAre("Run completed", directory_.file("instant.dat")));
 }
+
+// The numerical margins of the run: the distance within which a piece is evaluated from
+// its ends and the holds at an onset and an end of stratification.
+enum class Margin { PIECE_END, ONSET_HOLD, END_HOLD };
+
+struct MarginChange {
+    std::string name;
+    Margin margin;
+    double factor;
+};
+
+class MarginTest : public HalfDayRunTest,
+                   public ::testing::WithParamInterface<MarginChange> {
+protected:
+    void TearDown() override {
+        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+        stratification_change_holds = StratificationChangeHolds{};
+        HalfDayRunTest::TearDown();
+    }
+    static void change(const MarginChange& c) {
+        switch (c.margin) {
+        case Margin::PIECE_END: piece_end_margin_factor *= c.factor; break;
+        case Margin::ONSET_HOLD: stratification_change_holds.onset *= c.factor; break;
+        case Margin::END_HOLD: stratification_change_holds.end *= c.factor; break;
+        }
+    }
+};
+
+// Every lake's concentrations on its results lines, half a day apart over a year, are
+// those of the run's own margins with the margin 2^10 times smaller or larger. (The
+// volumes and the water balance show the last evaluation, which a margin moves.)
+TEST_P(MarginTest, MovesNoPrintedDigit) {
+    std::vector<StratifiedLake> lakes = stratified_lakes();
+    lakes.push_back(short_flow_case());
+    for (const StratifiedLake& lake : lakes) {
+        set_lake(lake);
+        reset_model_equations();  // the line at t = 0 shows the diagnostics before the run
+        const std::vector<std::string> own = run_half_days(lake.name + "_own.dat");
+        ASSERT_EQ(own.size(), 1u + 731u);
+        change(GetParam());
+        reset_model_equations();
+        const std::vector<std::string> changed = run_half_days(lake.name + "_changed.dat");
+        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+        stratification_change_holds = StratificationChangeHolds{};
+        ASSERT_EQ(changed.size(), own.size()) << lake.name;
+        for (std::size_t i = 1; i < own.size(); ++i) {
+            EXPECT_EQ(concentrations_of(changed[i]), concentrations_of(own[i])) << lake.name;
+        }
+    }
+}
+
+constexpr double SMALLER = 9.765625e-04;  // 2^-10
+constexpr double LARGER = 1024.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, MarginTest,
+    ::testing::Values(MarginChange{"piece_end_smaller", Margin::PIECE_END, SMALLER},
+                      MarginChange{"piece_end_larger", Margin::PIECE_END, LARGER},
+                      MarginChange{"onset_hold_smaller", Margin::ONSET_HOLD, SMALLER},
+                      MarginChange{"onset_hold_larger", Margin::ONSET_HOLD, LARGER},
+                      MarginChange{"end_hold_smaller", Margin::END_HOLD, SMALLER},
+                      MarginChange{"end_hold_larger", Margin::END_HOLD, LARGER}),
+    [](const auto& info) { return info.param.name; });
+
+// The onset at t = 14.5 of lakes with 5e4 m^3/day entering and leaving, read from the
+// chart: a hundredth of a day later C(Hypol) is C(Epil) x the share of lake water in the
+// new layer, and at the end of the onset piece (t = 15) it is C(Epil) at the onset x that
+// share, since the equations' exchange brings no lake water in over that piece while
+// C(Epil) itself moves by about 0.26 %.
+class OnsetShareTest : public StratifiedRunTest,
+                       public ::testing::WithParamInterface<StratifiedLake> {
+protected:
+    static constexpr double ONSET = 14.5;
+    // The share of lake water in the new layer from the flows below the thermocline.
+    static double lake_water_share(const StratifiedLake& lake) {
+        const DayTable& v = daily_forcing.daily_hypolimnion_volume;
+        const double growth = v[15] - v[14];  // m^3/day over the onset piece
+        const double inflow = lake.inflow_height[0] == 0.0 ? lake.inflow[0] : 0.0;
+        const double outflow = lake.outflow_height[0] == 0.0 ? lake.outflow[0] : 0.0;
+        const double lake_water = growth - inflow + outflow;
+        return lake_water / (lake_water + inflow);
+    }
+    RunConcentrations run_with_step(double days) {
+        model_parameters.total_time_years = 0.1;
+        model_parameters.output_step_days = days;
+        return run_concentrations();
+    }
+};
+
+TEST_P(OnsetShareTest, NewHypolimnionHoldsTheLakeWaterThatFormedIt) {
+    set_lake(GetParam());
+    ASSERT_EQ(daily_forcing.daily_hypolimnion_volume[14], 0.0);
+    ASSERT_GT(daily_forcing.daily_hypolimnion_volume[15], 0.0);
+    const double share = lake_water_share(GetParam());
+
+    const RunConcentrations fine = run_with_step(0.01);
+    const std::size_t after = 1451;  // t = 14.51
+    EXPECT_NEAR(fine.hypolimnion[after] / (share * fine.epilimnion[after]), 1.0, 1e-3);
+
+    const RunConcentrations half_days = run_with_step(0.5);
+    const std::size_t end = 30;  // t = 15, the onset at 29
+    EXPECT_NEAR(half_days.hypolimnion[end] / (share * half_days.epilimnion[end - 1]), 1.0, 1e-3);
+    EXPECT_GT(half_days.epilimnion[end], 1.002 * half_days.epilimnion[end - 1]);
+}
+
+// The lakes of 5e4 m^3/day entering and leaving at the top or the bottom.
+std::vector<StratifiedLake> steady_flow_lakes() {
+    std::vector<StratifiedLake> lakes = stratified_lakes();
+    lakes.resize(3);
+    return lakes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lakes, OnsetShareTest, ::testing::ValuesIn(steady_flow_lakes()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace run_tests
