@@ -218,7 +218,7 @@ struct ErrorCase {
 const std::vector<ErrorCase> ERROR_CASES = {
     {"&Runtime Parameters", 110, 0, 1051, " Error in runtime parameters\nCheck error window and re-enter", nullptr},
     {"Me&teorological Parameters", 103, 0, 1242, " Error in meteorological parameters\nCheck error window and re-enter", nullptr},
-    {"&VOC Parameters", 102, 0, 1066, " Error in VOC parameters\nCheck error window and re-enter"},
+    {"&VOC Parameters", 102, 0, 1066, " Error in VOC parameters\nCheck error window and re-enter", nullptr},
     {"&VOC Parameters", 105, 1014, 1029, " Error in time series\nCheck error window and re-enter", "0.00"},
 };
 
