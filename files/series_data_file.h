@@ -4,8 +4,8 @@
 // a weekly and 365 for a daily series. Values are the series' points in entry units.
 //
 // load_series_data_file serves the parameter-file reader; the dialog's loader is
-// on_load_series_file (series_file_dialog.h). Both build the path and read the file the
-// same way. Directories and file names are blank-padded fields; '\' and '/' both count
+// on_load_series_file (shell/setup/series_file_dialog.h). Both build the path and read
+// the file the same way. Directories and file names are blank-padded fields; '\' and '/' both count
 // as a directory separator.
 
 #include <cstdint>
@@ -64,16 +64,17 @@ SeriesDataRead read_series_data_file(const std::string& path, int32_t needed);
 
 // Loads the data file of one series of a parameter file into series_scratch: directory
 // test, path, file status "File Found", read, count test for the grid step (WEEKLY 52,
-// DAILY 365), spread and check_daily_series_range. On success failed is false and message
+// DAILY 365), spread and daily_series_in_range. On success failed is false and message
 // untouched (for LAKE_DEPTH, lake_depth_check_table holds the daily values); on failure
 // failed is true and message holds the reason, blank-padded to LOADER_MESSAGE_LENGTH.
 void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& directory,
                            const std::string& file_name, std::string& message, bool& failed);
 
-// The range check of the parameter-file path: ok is true when every day of
-// series_scratch.daily_preview lies in the range of the series named by control_id (the
-// mixed-layer depth against lake_depth_check_table).
-void check_daily_series_range(int32_t control_id, bool& ok);
+// The range check of the parameter-file path: true when every day of
+// series_scratch.daily_preview lies in the file range of the series whose "Enter Data"
+// button is control_id (the mixed-layer depth also against lake_depth_check_table); true
+// for any other id.
+bool daily_series_in_range(int32_t control_id);
 
 // Puts lake_depth_check_table back to its program-start zeros.
 void reset_series_data_file();

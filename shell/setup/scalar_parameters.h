@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/series_table.h"
 #include "platform/dialogs.h"
+#include "shell/setup/setup_dialog_ids.h"
 
 // ---- Control ids -----------------------------------------------------------------------
 
@@ -38,10 +40,8 @@ inline constexpr int INITIAL_CONCENTRATION_EDIT = 1067;  // ug/L
 inline constexpr int MODIFY_DIFFUSIVITY_BUTTON = 1055;
 inline constexpr int MODIFY_SOLUBILITY_BUTTON = 1084;
 // Dialog 116.
-inline constexpr int RUNTIME_VOC_INPUT_BUTTON = 1151;
-inline constexpr int RUNTIME_ATM_VOC_BUTTON = 1089;
-
-inline constexpr int RUNTIME_PARAMETERS_DIALOG = 110;
+inline constexpr int RUNTIME_VOC_INPUT_BUTTON = series_facts(VOC_INPUT).enter_series_button;
+inline constexpr int RUNTIME_ATM_VOC_BUTTON = series_facts(ATM_VOC_CONC).enter_series_button;
 
 // Characters of a field text read from these dialogs.
 inline constexpr std::size_t SCALAR_FIELD_LENGTH = 72;
