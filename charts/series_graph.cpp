@@ -20,6 +20,21 @@ namespace {
 
 enum AxisSlot : std::size_t { BOTTOM_X = 0, LEFT_Y = 1 };
 
+// The Y range of a series whose smallest and largest values are vmin and vmax: a fifth of
+// each extreme's size beyond it (for values of one sign or zero: vmin - vmin * 0.2 and
+// vmax * 0.2 + vmax); a series of zeros gets -1 to 1. The range always holds the values
+// and is never empty.
+struct SeriesYRange {
+    double low;
+    double high;
+};
+
+SeriesYRange series_y_range(double vmin, double vmax) {
+    SeriesYRange y{vmin - std::abs(vmin) * 0.2, std::abs(vmax) * 0.2 + vmax};
+    if (!(y.low < y.high)) y = {-1.0, 1.0};
+    return y;
+}
+
 // data(1, d) = d and data(2, d) = the value of day d, for d = 1 to 365.
 std::array<double, 2 * DAYS_PER_YEAR> series_graph_data;
 DataRange series_graph_range;
@@ -118,8 +133,3 @@ double array_extreme(std::span<const double> a, Extreme which, int32_t n) {
     return extreme;
 }
 
-SeriesYRange series_y_range(double vmin, double vmax) {
-    SeriesYRange y{vmin - std::abs(vmin) * 0.2, std::abs(vmax) * 0.2 + vmax};
-    if (!(y.low < y.high)) y = {-1.0, 1.0};
-    return y;
-}

@@ -25,13 +25,3 @@ enum class Extreme { SMALLEST, LARGEST };
 // strictly larger (strictly smaller). With n <= 1 the result is a(1). Precondition: a
 // holds at least max(n, 1) values.
 double array_extreme(std::span<const double> a, Extreme which, int32_t n);
-
-// The Y range of a series whose smallest and largest values are vmin and vmax: a fifth of
-// each extreme's size beyond it (for values of one sign or zero: vmin - vmin * 0.2 and
-// vmax * 0.2 + vmax); a series of zeros gets -1 to 1. The range always holds the values
-// and is never empty.
-struct SeriesYRange {
-    double low;
-    double high;
-};
-SeriesYRange series_y_range(double vmin, double vmax);

@@ -16,6 +16,11 @@ namespace {
 
 using platform::ReadStatus;
 
+// Longest path of a series data file (characters).
+constexpr std::size_t SERIES_PATH_LENGTH = 260;
+
+bool is_path_separator(char c) { return c == '\\' || c == '/'; }
+
 // Position just past the last non-blank character (0 for an all-blank text).
 std::size_t trimmed_length(std::string_view text) {
     return platform::trim_trailing_blanks(text).size();
@@ -68,8 +73,6 @@ void read_records(platform::FreeFormatReader& reader, int32_t limit, SeriesDataR
 }
 
 }  // namespace
-
-bool is_path_separator(char c) { return c == '\\' || c == '/'; }
 
 bool directory_exists(std::string_view directory) {
     const std::string_view name = platform::trim_trailing_blanks(directory);

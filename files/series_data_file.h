@@ -15,8 +15,6 @@
 
 #include "engine/day_table.h"
 
-// Longest path of a series data file (characters).
-inline constexpr std::size_t SERIES_PATH_LENGTH = 260;
 // Largest series data file read (bytes): far more than 366 records with their comments
 // need. A larger file is refused as one that cannot be read.
 inline constexpr std::size_t SERIES_DATA_FILE_BYTE_LIMIT = 1024 * 1024;
@@ -36,8 +34,6 @@ inline constexpr std::string_view INCONSISTENT_VALUE_MESSAGE =
 // parameter-file load; mixed-layer depths of the same load are tested against it.
 extern DayTable lake_depth_check_table;
 
-bool is_path_separator(char c);
-
 // The directory test: true when the directory (trailing blanks dropped) can be made the
 // current directory. The current directory is the same afterwards as before.
 bool directory_exists(std::string_view directory);
@@ -45,7 +41,7 @@ bool directory_exists(std::string_view directory);
 // The path of a data file in `directory` (260 characters, in and out). When neither the
 // name begins nor the directory ends with a separator, one is written into the directory
 // text after its last non-blank character (the kind the directory already uses, '/' when
-// it holds none). None when the path would be longer than SERIES_PATH_LENGTH, or the
+// it holds none). None when the path would be longer than 260 characters, or the
 // directory has no room for the separator: no file of that name can be reached.
 std::optional<std::string> build_series_data_path(std::string& directory,
                                                   std::string_view file_name);

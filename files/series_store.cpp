@@ -25,6 +25,20 @@ double spread_day(const double* p, int32_t n, double x) {
     return point(p, n) + (x + 0.5) * (point(p, 1) - point(p, n));
 }
 
+// Spreads n points (12, 52 or 365) of `points` onto the 365 days; any other n leaves
+// `days` unchanged.
+void spread_points(const double* points, int32_t n, DayTable& days) {
+    if (n == DAYS_PER_YEAR) {
+        std::copy(points, points + DAYS_PER_YEAR, days.begin());
+        return;
+    }
+    if (n != POINTS_PER_GRID_STEP[WEEKLY] && n != POINTS_PER_GRID_STEP[MONTHLY]) return;
+    const double f = static_cast<double>(static_cast<float>(n) / static_cast<float>(DAYS_PER_YEAR));
+    for (int32_t d = 1; d <= DAYS_PER_YEAR; ++d) {
+        days[static_cast<std::size_t>(d - 1)] = spread_day(points, n, d * f);
+    }
+}
+
 // The current mixed-layer-depth series spread by its own point count.
 DayTable spread_mixed_layer_depths() {
     DayTable days{};
@@ -78,19 +92,6 @@ bool preview_passes(int32_t series, const DayTable& preview) {
 }
 
 }  // namespace
-
-bool spread_points(const double* points, int32_t n, DayTable& days) {
-    if (n == DAYS_PER_YEAR) {
-        std::copy(points, points + DAYS_PER_YEAR, days.begin());
-        return true;
-    }
-    if (n != POINTS_PER_GRID_STEP[WEEKLY] && n != POINTS_PER_GRID_STEP[MONTHLY]) return false;
-    const double f = static_cast<double>(static_cast<float>(n) / static_cast<float>(DAYS_PER_YEAR));
-    for (int32_t d = 1; d <= DAYS_PER_YEAR; ++d) {
-        days[static_cast<std::size_t>(d - 1)] = spread_day(points, n, d * f);
-    }
-    return true;
-}
 
 void spread_points_to_days(int32_t n) {
     spread_points(series_scratch.raw_points.data(), n, series_scratch.daily_preview);

@@ -17,12 +17,9 @@ struct SeriesScratch {
 
 extern SeriesScratch series_scratch;
 
-// Spreads n points (12, 52 or 365) of `points` linearly onto the 365 days of a periodic
-// year: point k at position k - 0.5, day d at d * n/365 (the factor in single precision).
-// 365 points are copied. Any other n leaves `days` unchanged; the result tells.
-bool spread_points(const double* points, int32_t n, DayTable& days);
-
-// spread_points of series_scratch.raw_points 1 to n into series_scratch.daily_preview.
+// Spreads raw_points 1 to n (12, 52 or 365) linearly onto the 365 days of a periodic
+// year in daily_preview: point k at position k - 0.5, day d at d * n/365 (the factor in
+// single precision). 365 points are copied. Any other n leaves daily_preview unchanged.
 void spread_points_to_days(int32_t n);
 
 // Tests every day of daily_preview (spread from raw_points 1 to n just before) by the

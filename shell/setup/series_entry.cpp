@@ -88,6 +88,51 @@ void store_monthly_points(int32_t s) {
     forcing_series[s].need_entry = false;
 }
 
+// The long unit shown in dialog 118 for series s on its current grid step.
+std::string_view series_long_unit(int32_t s) {
+    if (s == VOC_INPUT && forcing_series[s].grid_step == DAILY) return DAILY_VOC_INPUT_UNIT;
+    return series_facts(s).long_unit;
+}
+
+// Routine of OK in dialog 105: reads and checks the twelve months of the series named by
+// pressed_button_id, stores them when every month and the 365-day check pass, raises the
+// entry error flags otherwise; closes the dialog with return value 1 in every case.
+void on_monthly_series_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
+    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
+        entry_error_flags.keep_text(m, dialog.get_text(MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)],
+                                                       ENTRY_TEXT_LENGTH));
+    }
+    entry_error_flags.series_store_failed = false;
+    const std::optional<int32_t> s = series_of_button(pressed_button_id);
+    if (s) {
+        for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) check_month(*s, m);
+        if (!entry_error_flags.any_raised(MONTHS_PER_YEAR)) store_monthly_points(*s);
+    }
+    dialog.set_return_value(1);
+    dialog.close();
+}
+
+// Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
+// first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
+// the wider text) that read back to the value held, so that an OK without typing stores
+// every value unchanged; on every showing the edits from the first 25 characters of
+// entry_texts, the title, and the units text.
+void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
+                                   const std::vector<double>& values, std::string_view title) {
+    child.load(MONTHLY_SERIES_DIALOG);
+    child.set_text(MONTHLY_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
+    child.attach(platform::DIALOG_OK, on_monthly_series_ok);
+    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
+        const auto slot = static_cast<std::size_t>(m - 1);
+        if (showing == 1) {
+            entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
+        }
+        child.set_text(MONTH_VALUE_EDITS[slot],
+                       std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
+        child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);
+    }
+}
+
 // Prepares the child dialog of series s for this showing; true for the monthly dialog.
 bool prepare_child_dialog(int32_t s, int32_t showing, int32_t control_id) {
     const SeriesFacts& facts = series_facts(s);
@@ -125,40 +170,4 @@ void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::Di
     }
     close_message_window();
     reopen_parent_dialog(dialog);
-}
-
-void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
-                                   const std::vector<double>& values, std::string_view title) {
-    child.load(MONTHLY_SERIES_DIALOG);
-    child.set_text(MONTHLY_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
-    child.attach(platform::DIALOG_OK, on_monthly_series_ok);
-    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
-        const auto slot = static_cast<std::size_t>(m - 1);
-        if (showing == 1) {
-            entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
-        }
-        child.set_text(MONTH_VALUE_EDITS[slot],
-                       std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
-        child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);
-    }
-}
-
-void on_monthly_series_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
-    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
-        entry_error_flags.keep_text(m, dialog.get_text(MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)],
-                                                       ENTRY_TEXT_LENGTH));
-    }
-    entry_error_flags.series_store_failed = false;
-    const std::optional<int32_t> s = series_of_button(pressed_button_id);
-    if (s) {
-        for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) check_month(*s, m);
-        if (!entry_error_flags.any_raised(MONTHS_PER_YEAR)) store_monthly_points(*s);
-    }
-    dialog.set_return_value(1);
-    dialog.close();
-}
-
-std::string_view series_long_unit(int32_t s) {
-    if (s == VOC_INPUT && forcing_series[s].grid_step == DAILY) return DAILY_VOC_INPUT_UNIT;
-    return series_facts(s).long_unit;
 }

@@ -62,9 +62,6 @@ inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
 // dialog: for dialog 118 the entry button of the series being loaded. 0 at program start.
 extern int32_t pressed_button_id;
 
-// The long unit shown in dialog 118 for series s on its current grid step: the VOC
-// input's points are amounts per grid step.
-std::string_view series_long_unit(int32_t s);
 
 // The parent's typed edit texts, KEPT_TEXT_LENGTH characters each, kept while a child
 // dialog is shown.
@@ -92,19 +89,6 @@ void attach_parent_routines(platform::Dialog& parent);
 // dialog (again after each failed monthly OK, with an entry error report between), and
 // rebuilds the parent; returns when the rebuilt parent has been closed.
 void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
-
-// Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
-// first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
-// the wider text) that read back to the value held, so that an OK without typing stores
-// every value unchanged; on every showing the edits from
-// the first 25 characters of entry_texts, the title, and the units text.
-void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
-                                   const std::vector<double>& values, std::string_view title);
-
-// Routine of OK in dialog 105: reads and checks the twelve months of the series named by
-// pressed_button_id, stores them when every month and the 365-day check pass, raises the
-// entry error flags otherwise; closes the dialog with return value 1 in every case.
-void on_monthly_series_ok(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
 // Keeps the parent's typed texts named by control_id in kept_parent_texts, then ends the
 // parent's modal show and releases the record.
