@@ -1,6 +1,8 @@
 #pragma once
-// The resource ids of the set-up dialogs that more than one family names: the parents of
-// the series entry and the dialogs the entry error report has a block for.
+// The ids that more than one set-up family names: the resource ids of the parents of the
+// series entry and of the dialogs the entry error report has a block for, and the parents'
+// controls that the series entry keeps or closes the parent for. A series' own buttons
+// and labels are in engine/series_table.h.
 
 #include <cstdint>
 
@@ -9,3 +11,15 @@ inline constexpr int32_t METEOROLOGICAL_DIALOG = 103;
 inline constexpr int32_t RUNTIME_PARAMETERS_DIALOG = 110;
 inline constexpr int32_t HYDROGRAPHICAL_DIALOG = 112;
 inline constexpr int32_t RUNTIME_VOC_DIALOG = 116;
+
+// Dialog 112.
+inline constexpr int POINT_COUNT_EDIT = 1193;
+inline constexpr int ENTER_PROFILE_BUTTON = 1064;
+inline constexpr int VIEW_PROFILE_BUTTON = 1162;
+// Dialog 103.
+inline constexpr int RELATIVE_HUMIDITY_EDIT = 1242;  // percent
+// Dialog 102.
+inline constexpr int MOLECULAR_WEIGHT_EDIT = 1066;       // g/mol
+inline constexpr int INITIAL_CONCENTRATION_EDIT = 1067;  // ug/L
+inline constexpr int MODIFY_DIFFUSIVITY_BUTTON = 1055;
+inline constexpr int MODIFY_SOLUBILITY_BUTTON = 1084;
