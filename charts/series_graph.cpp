@@ -11,11 +11,7 @@
 #include "charts/data_ranges.h"
 #include "charts/program_axis_style.h"
 #include "charts/results_chart.h"
-#include "engine/model_data.h"
-#include "files/series_store.h"
-#include "platform/field_format.h"
 #include "platform/numbers.h"
-#include "platform/windowing.h"
 
 using charts::Axis;
 using charts::DataRange;
@@ -24,44 +20,35 @@ namespace {
 
 enum AxisSlot : std::size_t { BOTTOM_X = 0, LEFT_Y = 1 };
 
-constexpr std::size_t REFUSAL_LENGTH = 65;
+// The Y range of a series whose smallest and largest values are vmin and vmax: a fifth of
+// each extreme's size beyond it (for values of one sign or zero: vmin - vmin * 0.2 and
+// vmax * 0.2 + vmax); a series of zeros gets -1 to 1. The range always holds the values
+// and is never empty.
+struct SeriesYRange {
+    double low;
+    double high;
+};
 
-// By SeriesIndex.
-constexpr std::array<std::string_view, SERIES_COUNT> GRAPH_TITLES{
-    "Epilimnion Temp.", "Lake Depth",      "Mixed-Layer Depth",    "Inflow Volume",
-    "Outflow Volume",   "Inflow Height",   "Outflow Height",       "Air Temperature",
-    "Wind Speed",       "Atmos. Press.",   "Epilimnion VOC Input", "Atmos. VOC Conc.",
-    "Epilim. Degrad. Rate", "Hypolim. Deg. Rate"};
-constexpr std::array<std::string_view, SERIES_COUNT> Y_AXIS_TITLES{
-    "deg-C",         "meters",      "meters", "meters^3/day", "meters^3/day",
-    "meters",        "meters",      "deg-C",  "meters/second", "Atmospheres",
-    "kg/day",        "ppbv",        "day^-1", "day^-1"};
+SeriesYRange series_y_range(double vmin, double vmax) {
+    SeriesYRange y{vmin - std::abs(vmin) * 0.2, std::abs(vmax) * 0.2 + vmax};
+    if (!(y.low < y.high)) y = {-1.0, 1.0};
+    return y;
+}
 
 // data(1, d) = d and data(2, d) = the value of day d, for d = 1 to 365.
 std::array<double, 2 * DAYS_PER_YEAR> series_graph_data;
 DataRange series_graph_range;
 
-std::size_t series_slot(int32_t s) { return static_cast<std::size_t>(s - 1); }
-
-void refuse_graph(platform::Dialog& dialog, ForcingSeries& series) {
-    const std::string text = platform::blank_padded(
-        "Graph Failed: Load data from file: " +
-            platform::blank_padded(series_graph_buffer.loaded_file_name, DATA_NAME_LENGTH),
-        REFUSAL_LENGTH);
-    dialog.set_text(GRAPH_REFUSAL_TEXT, text);
-    series.file_message = platform::blank_padded(text, FILE_MESSAGE_LENGTH);
-}
-
-void fill_series_graph_data() {
+void fill_series_graph_data(std::span<const double, DAYS_PER_YEAR> values) {
     double day = 1.0;
     for (std::size_t d = 0; d < DAYS_PER_YEAR; ++d) {
         series_graph_data[2 * d] = day;
-        series_graph_data[2 * d + 1] = series_graph_buffer.graph_values[d];
+        series_graph_data[2 * d + 1] = values[d];
         day += 1.0;
     }
 }
 
-void set_up_graph(int32_t s) {
+void set_up_graph(std::string_view title) {
     charts::default_graph(charts::XY, results_graph);
     results_graph.reset_window = false;
     results_graph.region_x0 = 20;
@@ -69,7 +56,7 @@ void set_up_graph(int32_t s) {
     results_graph.region_x1 = 620;
     results_graph.region_y1 = 430;
     results_graph.background_colour = 0;
-    results_graph.title = GRAPH_TITLES[series_slot(s)];
+    results_graph.title = title;
 }
 
 void set_up_range() {
@@ -109,64 +96,40 @@ void default_value_axis(const SeriesYRange& y, Axis& axis) {
                                    axis);
 }
 
-void set_up_value_axis(int32_t s, Axis& axis) {
-    const auto& values = series_graph_buffer.graph_values;
-    const SeriesYRange y = series_y_range(array_extreme(values, -1, DAYS_PER_YEAR),
-                                          array_extreme(values, 1, DAYS_PER_YEAR));
+void set_up_value_axis(std::span<const double, DAYS_PER_YEAR> values, std::string_view unit,
+                       Axis& axis) {
+    const SeriesYRange y = series_y_range(array_extreme(values, Extreme::SMALLEST, DAYS_PER_YEAR),
+                                          array_extreme(values, Extreme::LARGEST, DAYS_PER_YEAR));
     default_value_axis(y, axis);
     axis.low = y.low;
     axis.high = y.high;
     axis.tick_interval = (y.high - y.low) * single(0.1f);
-    axis.title = Y_AXIS_TITLES[series_slot(s)];
+    axis.title = unit;
     axis.minor_ticks = 1;
     axis.decimals = charts::decimals_telling_labels_apart(axis, 1);
     charts::set_outside_ticks_without_grid(axis);
 }
 
-void draw_series_graph(int32_t s) {
-    platform::WindowingBackend& windowing = platform::windowing();
-    windowing.main_window_clear();
-    windowing.main_window_write_line(" Time Series Data Display");
-    if (!main_window_open()) return;
-    set_up_graph(s);
+}  // namespace
+
+void draw_series_graph(std::string_view title, std::string_view unit,
+                       std::span<const double, DAYS_PER_YEAR> values) {
+    fill_series_graph_data(values);
+    set_up_graph(title);
     set_up_range();
     set_up_day_axis(results_axes[BOTTOM_X]);
-    set_up_value_axis(s, results_axes[LEFT_Y]);
+    set_up_value_axis(values, unit, results_axes[LEFT_Y]);
     charts::draw_graph_axes(results_graph, std::span<const Axis>(results_axes.data(), 2), 1);
     charts::draw_data_range(results_graph, series_graph_data, series_graph_range,
                             results_axes[BOTTOM_X], results_axes[LEFT_Y]);
-    windowing.point_at_main_window_region(results_graph.region_x0, results_graph.region_y0,
-                                          results_graph.region_x1, results_graph.region_y1);
-    // The box's texts are built here: the shell's message buffers lie above this layer.
-    windowing.message_box("Press OK to Continue", "Pause", platform::MESSAGE_OK);
-    windowing.main_window_clear();
-    windowing.main_window_write_line(platform::format_record(
-        "(TR1,A72)", {std::string_view(model_parameters.run_title)}));
 }
 
-}  // namespace
-
-double array_extreme(std::span<const double> a, int32_t mode, int32_t n) {
+double array_extreme(std::span<const double> a, Extreme which, int32_t n) {
     double extreme = a[0];
     for (int32_t i = 1; i < n; ++i) {
         const double v = a[static_cast<std::size_t>(i)];
-        if (mode >= 1 ? v > extreme : v < extreme) extreme = v;
+        if (which == Extreme::LARGEST ? v > extreme : v < extreme) extreme = v;
     }
     return extreme;
 }
 
-SeriesYRange series_y_range(double vmin, double vmax) {
-    SeriesYRange y{vmin - std::abs(vmin) * 0.2, std::abs(vmax) * 0.2 + vmax};
-    if (!(y.low < y.high)) y = {-1.0, 1.0};
-    return y;
-}
-
-void on_graph_series(platform::Dialog& dialog, int /*control_id*/, platform::DialogEvent) {
-    int32_t s = 0;
-    select_series_for_control(series_graph_buffer.graph_button_id, s);
-    if (s == 0) return;  // not a series' entry button
-    ForcingSeries& series = forcing_series[s];
-    if (!series.from_file) return refuse_graph(dialog, series);
-    fill_series_graph_data();
-    draw_series_graph(s);
-}

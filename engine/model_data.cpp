@@ -2,6 +2,7 @@
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
+#include "engine/series_table.h"
 #include "platform/field_format.h"
 
 // Rows: series 1 to 14 in SeriesIndex order; columns: January to December.
@@ -90,7 +91,7 @@ ForcingSeriesTable program_start_forcing_series() {
         series.values = default_values(s);
         apply_series_restore_values(series);
         series.file_message = platform::blank_padded(START_FILE_MESSAGE, FILE_MESSAGE_LENGTH);
-        series.enter_button_id = ENTER_BUTTON_IDS[static_cast<std::size_t>(s - 1)];
+        series.enter_button_id = series_facts(s).enter_button;
     }
     return table;
 }

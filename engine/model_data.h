@@ -122,7 +122,8 @@ struct ForcingSeries {
     int32_t npoints;             // points held in values: 12, 52 or 365 (== values.size())
     bool need_entry;             // the points held do not match grid_step; a run cannot start
     bool from_file;              // values came from a series data file
-    int32_t enter_button_id;     // control id of the series' "Enter Data" button (constant)
+    int32_t enter_button_id;     // control id of the series' "Enter Data" button (constant,
+                                 // from series_table.h)
     std::string data_dir;        // DATA_DIR_LENGTH: directory of the data file; blank if none
     std::string data_name;       // DATA_NAME_LENGTH: name of the series data file
     std::string file_status;     // FILE_STATUS_LENGTH: "File Status" line of the file dialog
@@ -160,10 +161,6 @@ struct LakeProfile {
 
     bool operator==(const LakeProfile&) const = default;
 };
-
-// Control ids of the series' "Enter Data" buttons, ENTER_BUTTON_IDS[s - 1] for series s.
-inline constexpr std::array<int32_t, SERIES_COUNT> ENTER_BUTTON_IDS{
-    1062, 1063, 1061, 1054, 1068, 1187, 1186, 1018, 1017, 1019, 1014, 1065, 1207, 1211};
 
 // Built-in monthly defaults, DEFAULT_MONTHLY_SERIES[s - 1][m - 1] for series s and
 // month m (January first), each the 32-bit real nearest the table's decimal.

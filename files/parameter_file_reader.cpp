@@ -121,9 +121,7 @@ private:
         if (series.grid_step == MONTHLY) {
             std::copy(series.values.begin(), series.values.end(), series_scratch.raw_points.begin());
             spread_points_to_days(POINTS_PER_GRID_STEP[MONTHLY]);
-            bool ok = false;
-            check_daily_series_range(id, ok);
-            failed = !ok;
+            failed = !daily_series_in_range(id);
         } else {
             load_series_data_file(id, series.grid_step, series.data_dir, series.data_name,
                                   scratch_.loader_message, failed);

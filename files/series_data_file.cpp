@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 #include "files/free_format_reads.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
@@ -14,6 +15,11 @@ DayTable lake_depth_check_table{};
 namespace {
 
 using platform::ReadStatus;
+
+// Longest path of a series data file (characters).
+constexpr std::size_t SERIES_PATH_LENGTH = 260;
+
+bool is_path_separator(char c) { return c == '\\' || c == '/'; }
 
 // Position just past the last non-blank character (0 for an all-blank text).
 std::size_t trimmed_length(std::string_view text) {
@@ -26,26 +32,22 @@ char separator_for(std::string_view directory) {
     return last == std::string_view::npos ? '/' : directory[last];
 }
 
-// The series whose "Enter Data" button is control_id, or 0.
-int32_t series_of_enter_button(int32_t control_id) {
-    const auto found = std::find(ENTER_BUTTON_IDS.begin(), ENTER_BUTTON_IDS.end(), control_id);
-    return found == ENTER_BUTTON_IDS.end()
-               ? 0
-               : static_cast<int32_t>(found - ENTER_BUTTON_IDS.begin()) + 1;
+// The series whose "Enter Data" button is control_id, or none.
+std::optional<int32_t> series_of_enter_button(int32_t control_id) {
+    const std::optional<int32_t> series = series_of_button(control_id);
+    if (series && series_facts(*series).enter_button == control_id) return series;
+    return std::nullopt;
+}
+
+bool in_file_range(const FileRange& range, double v) {
+    return (range.low_excluded ? range.low < v : range.low <= v) && v <= range.high;
 }
 
 // Whether v, the value of day [day] of the series, lies in the series' range.
 bool day_in_range(int32_t series, double v, std::size_t day) {
-    switch (series) {
-        case 0: return true;  // not a series
-        case WATER_TEMPERATURE: return -15.0 <= v && v <= 100.0;  // deg C
-        case LAKE_DEPTH: return v > 0.0;                          // m
-        case MIXED_LAYER_DEPTH: return 0.0 <= v && v <= lake_depth_check_table[day];  // m
-        case AIR_TEMPERATURE: return -100.0 <= v && v <= 100.0;   // deg C
-        case WIND_SPEED: return 0.0 <= v && v <= 100.0;           // m/s
-        case ATM_PRESSURE: return 0.0 < v && v <= 2.0;            // atm
-        default: return v >= 0.0;  // flows, heights, VOC input and concentration, loss rates
-    }
+    const SeriesFacts& facts = series_facts(series);
+    if (!in_file_range(facts.file_range, v)) return false;
+    return facts.rule != ValueRule::MIXED_LAYER_DEPTH || v <= lake_depth_check_table[day];  // m
 }
 
 void fail(std::string& message, bool& failed, std::string_view text) {
@@ -71,8 +73,6 @@ void read_records(platform::FreeFormatReader& reader, int32_t limit, SeriesDataR
 }
 
 }  // namespace
-
-bool is_path_separator(char c) { return c == '\\' || c == '/'; }
 
 bool directory_exists(std::string_view directory) {
     const std::string_view name = platform::trim_trailing_blanks(directory);
@@ -120,10 +120,9 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
     if (!path || !platform::file_exists(*path)) {
         return fail(message, failed, FILE_MISSING_MESSAGE);
     }
-    int32_t series = 0;
-    select_series_for_control(control_id, series);
-    if (series != 0) {
-        forcing_series[series].file_status = platform::blank_padded("File Found", FILE_STATUS_LENGTH);
+    const std::optional<int32_t> series = series_of_button(control_id);
+    if (series) {
+        forcing_series[*series].file_status = platform::blank_padded("File Found", FILE_STATUS_LENGTH);
     }
     const bool known_step = grid_step == WEEKLY || grid_step == DAILY;
     const int32_t needed =
@@ -134,18 +133,20 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
     if (read.count < needed) return fail(message, failed, TOO_FEW_POINTS_MESSAGE);
     if (read.count > needed) return fail(message, failed, TOO_MANY_POINTS_MESSAGE);
     spread_points_to_days(needed);
-    bool ok = false;
-    check_daily_series_range(control_id, ok);
-    if (!ok || read.unreadable_record) return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
+    if (!daily_series_in_range(control_id) || read.unreadable_record) {
+        return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
+    }
     if (series == LAKE_DEPTH) lake_depth_check_table = series_scratch.daily_preview;
 }
 
-void check_daily_series_range(int32_t control_id, bool& ok) {
-    ok = true;
-    const int32_t series = series_of_enter_button(control_id);
+bool daily_series_in_range(int32_t control_id) {
+    const std::optional<int32_t> series = series_of_enter_button(control_id);
+    if (!series) return true;  // not a series
+    bool ok = true;
     for (std::size_t d = 0; d < series_scratch.daily_preview.size(); ++d) {
-        if (!day_in_range(series, series_scratch.daily_preview[d], d)) ok = false;
+        if (!day_in_range(*series, series_scratch.daily_preview[d], d)) ok = false;
     }
+    return ok;
 }
 
 void reset_series_data_file() { lake_depth_check_table = DayTable{}; }

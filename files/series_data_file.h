@@ -4,8 +4,8 @@
 // a weekly and 365 for a daily series. Values are the series' points in entry units.
 //
 // load_series_data_file serves the parameter-file reader; the dialog's loader is
-// on_load_series_file (series_file_dialog.h). Both build the path and read the file the
-// same way. Directories and file names are blank-padded fields; '\' and '/' both count
+// on_load_series_file (shell/setup/series_file_dialog.h). Both build the path and read
+// the file the same way. Directories and file names are blank-padded fields; '\' and '/' both count
 // as a directory separator.
 
 #include <cstdint>
@@ -15,8 +15,6 @@
 
 #include "engine/day_table.h"
 
-// Longest path of a series data file (characters).
-inline constexpr std::size_t SERIES_PATH_LENGTH = 260;
 // Largest series data file read (bytes): far more than 366 records with their comments
 // need. A larger file is refused as one that cannot be read.
 inline constexpr std::size_t SERIES_DATA_FILE_BYTE_LIMIT = 1024 * 1024;
@@ -36,8 +34,6 @@ inline constexpr std::string_view INCONSISTENT_VALUE_MESSAGE =
 // parameter-file load; mixed-layer depths of the same load are tested against it.
 extern DayTable lake_depth_check_table;
 
-bool is_path_separator(char c);
-
 // The directory test: true when the directory (trailing blanks dropped) can be made the
 // current directory. The current directory is the same afterwards as before.
 bool directory_exists(std::string_view directory);
@@ -45,7 +41,7 @@ bool directory_exists(std::string_view directory);
 // The path of a data file in `directory` (260 characters, in and out). When neither the
 // name begins nor the directory ends with a separator, one is written into the directory
 // text after its last non-blank character (the kind the directory already uses, '/' when
-// it holds none). None when the path would be longer than SERIES_PATH_LENGTH, or the
+// it holds none). None when the path would be longer than 260 characters, or the
 // directory has no room for the separator: no file of that name can be reached.
 std::optional<std::string> build_series_data_path(std::string& directory,
                                                   std::string_view file_name);
@@ -64,16 +60,17 @@ SeriesDataRead read_series_data_file(const std::string& path, int32_t needed);
 
 // Loads the data file of one series of a parameter file into series_scratch: directory
 // test, path, file status "File Found", read, count test for the grid step (WEEKLY 52,
-// DAILY 365), spread and check_daily_series_range. On success failed is false and message
+// DAILY 365), spread and daily_series_in_range. On success failed is false and message
 // untouched (for LAKE_DEPTH, lake_depth_check_table holds the daily values); on failure
 // failed is true and message holds the reason, blank-padded to LOADER_MESSAGE_LENGTH.
 void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& directory,
                            const std::string& file_name, std::string& message, bool& failed);
 
-// The range check of the parameter-file path: ok is true when every day of
-// series_scratch.daily_preview lies in the range of the series named by control_id (the
-// mixed-layer depth against lake_depth_check_table).
-void check_daily_series_range(int32_t control_id, bool& ok);
+// The range check of the parameter-file path: true when every day of
+// series_scratch.daily_preview lies in the file range of the series whose "Enter Data"
+// button is control_id (the mixed-layer depth also against lake_depth_check_table); true
+// for any other id.
+bool daily_series_in_range(int32_t control_id);
 
 // Puts lake_depth_check_table back to its program-start zeros.
 void reset_series_data_file();

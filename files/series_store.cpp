@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <optional>
+
 #include "engine/model_data.h"
-#include "platform/field_format.h"
+#include "engine/series_table.h"
 
 SeriesScratch series_scratch{};
-SeriesGraphBuffer series_graph_buffer{0, {}, std::string(DATA_NAME_LENGTH, ' ')};
 
 namespace {
-
-// Entry control ids that are not a series' enter_button_id: the "Enter Series" buttons of
-// the runtime VOC dialog.
-constexpr int32_t RUNTIME_VOC_INPUT_BUTTON = 1151;
-constexpr int32_t RUNTIME_ATM_VOC_BUTTON = 1089;
 
 double point(const double* points, int32_t k) { return points[k - 1]; }
 
@@ -27,6 +23,20 @@ double spread_day(const double* p, int32_t n, double x) {
     }
     if (x >= n - 0.5) return point(p, n) + (x - (n - 0.5)) * (point(p, 1) - point(p, n));
     return point(p, n) + (x + 0.5) * (point(p, 1) - point(p, n));
+}
+
+// Spreads n points (12, 52 or 365) of `points` onto the 365 days; any other n leaves
+// `days` unchanged.
+void spread_points(const double* points, int32_t n, DayTable& days) {
+    if (n == DAYS_PER_YEAR) {
+        std::copy(points, points + DAYS_PER_YEAR, days.begin());
+        return;
+    }
+    if (n != POINTS_PER_GRID_STEP[WEEKLY] && n != POINTS_PER_GRID_STEP[MONTHLY]) return;
+    const double f = static_cast<double>(static_cast<float>(n) / static_cast<float>(DAYS_PER_YEAR));
+    for (int32_t d = 1; d <= DAYS_PER_YEAR; ++d) {
+        days[static_cast<std::size_t>(d - 1)] = spread_day(points, n, d * f);
+    }
 }
 
 // The current mixed-layer-depth series spread by its own point count.
@@ -66,67 +76,34 @@ bool every_day_passes(const DayTable& preview, Rule rule) {
 }
 
 bool preview_passes(int32_t series, const DayTable& preview) {
-    switch (series) {
-        case WATER_TEMPERATURE:
-        case AIR_TEMPERATURE:
+    switch (series_facts(series).rule) {
+        case ValueRule::ANY:
             return true;
-        case MIXED_LAYER_DEPTH:
+        case ValueRule::MIXED_LAYER_DEPTH:
             return mixed_layer_depths_pass(preview);
-        case LAKE_DEPTH:
+        case ValueRule::LAKE_DEPTH:
             return lake_depths_pass(preview);
-        case ATM_PRESSURE:
+        case ValueRule::POSITIVE:
             return every_day_passes(preview, [](double v) { return v > 0.0; });
-        default:
-            return every_day_passes(preview, [](double v) { return v >= 0.0; });
+        case ValueRule::NOT_NEGATIVE:
+            break;
     }
+    return every_day_passes(preview, [](double v) { return v >= 0.0; });
 }
 
 }  // namespace
-
-bool spread_points(const double* points, int32_t n, DayTable& days) {
-    if (n == DAYS_PER_YEAR) {
-        std::copy(points, points + DAYS_PER_YEAR, days.begin());
-        return true;
-    }
-    if (n != POINTS_PER_GRID_STEP[WEEKLY] && n != POINTS_PER_GRID_STEP[MONTHLY]) return false;
-    const double f = static_cast<double>(static_cast<float>(n) / static_cast<float>(DAYS_PER_YEAR));
-    for (int32_t d = 1; d <= DAYS_PER_YEAR; ++d) {
-        days[static_cast<std::size_t>(d - 1)] = spread_day(points, n, d * f);
-    }
-    return true;
-}
 
 void spread_points_to_days(int32_t n) {
     spread_points(series_scratch.raw_points.data(), n, series_scratch.daily_preview);
 }
 
-std::optional<int32_t> series_for_control(int32_t control_id) {
-    if (control_id == RUNTIME_VOC_INPUT_BUTTON) return VOC_INPUT;
-    if (control_id == RUNTIME_ATM_VOC_BUTTON) return ATM_VOC_CONC;
-    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
-        if (ENTER_BUTTON_IDS[static_cast<std::size_t>(s - 1)] == control_id) return s;
-    }
-    return std::nullopt;
-}
-
-void select_series_for_control(int32_t control_id, int32_t& series) {
-    const std::optional<int32_t> found = series_for_control(control_id);
-    if (!found) return;
-    series = *found;
-    series_graph_buffer.graph_values = daily_forcing.daily_values(series);
-}
-
-void check_and_store_series_points(int32_t n, int32_t control_id, bool& ok) {
-    ok = true;
-    const std::optional<int32_t> series = series_for_control(control_id);
-    if (!series) return;
-    ok = preview_passes(*series, series_scratch.daily_preview);
-    if (!ok) return;
+bool check_and_store_series_points(int32_t n, int32_t control_id) {
+    const std::optional<int32_t> series = series_of_button(control_id);
+    if (!series) return true;
+    if (!preview_passes(*series, series_scratch.daily_preview)) return false;
     const auto first = series_scratch.raw_points.begin();
     forcing_series[*series].values.assign(first, first + std::clamp(n, 0, DAYS_PER_YEAR));
+    return true;
 }
 
-void reset_series_store() {
-    series_scratch = SeriesScratch{};
-    series_graph_buffer = SeriesGraphBuffer{0, {}, std::string(DATA_NAME_LENGTH, ' ')};
-}
+void reset_series_store() { series_scratch = SeriesScratch{}; }

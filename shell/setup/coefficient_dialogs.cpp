@@ -2,7 +2,6 @@
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
-#include "files/series_file_dialog.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"

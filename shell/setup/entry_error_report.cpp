@@ -6,9 +6,11 @@
 
 #include "engine/model_data.h"
 #include "engine/run_control.h"
+#include "engine/series_table.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
+#include "shell/setup/setup_dialog_ids.h"
 #include "shell/setup/setup_refusals.h"
 
 EntryErrorFlags entry_error_flags;
@@ -43,58 +45,6 @@ constexpr std::string_view INVALID_TAIL = "  is invalid";
 constexpr std::string_view GENERAL_STORE_LINE =
     " General error in splined time series.  Check data entered or data file";
 
-constexpr int32_t VOC_DIALOG = 102;
-constexpr int32_t METEOROLOGICAL_DIALOG = 103;
-constexpr int32_t RUNTIME_DIALOG = 110;
-
-// The labels of one series in the time-series block.
-struct SeriesReportLabels {
-    SeriesIndex series;
-    int32_t control_id;          // the Enter Data button
-    int32_t other_control_id;    // an Enter Series button that reports the same, or 0
-    std::string_view month_label;
-    std::string_view rule_line;
-    std::string_view entry_label;
-};
-
-constexpr std::array<SeriesReportLabels, SERIES_COUNT> SERIES_REPORT_LABELS{{
-    {WATER_TEMPERATURE, 1062, 0, " Error reading Water Surface Temperature for Month: ",
-     "  Temperature must be numeric", " Water Surface Temperature dialog entry:  "},
-    {LAKE_DEPTH, 1063, 0, " Error reading Lake Depth for Month: ",
-     "  LD must be numeric and LD <= Max LD in LakeArea", " Lake Depth dialog entry:  "},
-    {MIXED_LAYER_DEPTH, 1061, 0, " Error reading Mixed-Layer Depth for Month: ",
-     "  MLD must be numeric and LakeDepth >= MLD >= 0", " Mixed-Layer Depth dialog entry:  "},
-    {INFLOW_VOLUME, 1054, 0, " Error reading Lake Inflow for Month: ",
-     "  Inflow must be numeric and >= 0", " Lake Inflow dialog entry:  "},
-    {OUTFLOW_VOLUME, 1068, 0, " Error reading Lake Outflow for Month: ",
-     "  Outflow must be numeric and >= 0", " Lake Outflow dialog entry:  "},
-    {INFLOW_HEIGHT, 1187, 0, " Error reading Lake Inflow Height for Month: ",
-     "  Inflow height must be numeric and > 0", " Lake Inflow Height dialog entry:  "},
-    {OUTFLOW_HEIGHT, 1186, 0, " Error reading Lake Outflow Height for Month: ",
-     "  Outflow height must be numeric and > 0", " Lake Outflow Height dialog entry:  "},
-    {AIR_TEMPERATURE, 1018, 0, " Error reading Air Temperature for Month: ",
-     "  Temperature must be numeric", " Air Temperature dialog entry:  "},
-    {WIND_SPEED, 1017, 0, " Error reading Wind Speed for Month: ",
-     "  Wind Speed must be numeric and >0", " Wind Speed dialog entry:  "},
-    {ATM_PRESSURE, 1019, 0, " Error reading Atm. Pressure for Month: ",
-     "  Pressure must be numeric and >0.0", " Atm. Pressure dialog entry:  "},
-    {VOC_INPUT, 1014, 1151, " Error reading VOC Input for Month: ",
-     "  VOC Input must be numeric and >0", " VOC Input dialog entry:  "},
-    {ATM_VOC_CONC, 1065, 1089, " Error reading Atm. VOC Concentration for Month: ",
-     "  Concentration must be numeric", " Atm. VOC Concentration dialog entry:  "},
-    {EPILIMNION_LOSS_RATE, 1207, 0, " Error reading Epilimnion Loss Rate for Month: ",
-     "  Concentration must be numeric and >= 0.0", " Epilimnion Loss Rate dialog entry:  "},
-    {HYPOLIMNION_LOSS_RATE, 1211, 0, " Error reading Hypolimnion Loss Rate for Month: ",
-     "  Concentration must be numeric and >= 0.0", " Hypolimnion Loss Rate dialog entry:  "},
-}};
-
-const SeriesReportLabels* series_labels_of(int32_t id) {
-    for (const SeriesReportLabels& labels : SERIES_REPORT_LABELS) {
-        if (id == labels.control_id || id == labels.other_control_id) return &labels;
-    }
-    return nullptr;
-}
-
 // The typed text of a slot without its leading and trailing blanks.
 std::string_view typed_text(int slot) {
     std::string_view text = entry_error_flags.text(slot);
@@ -112,7 +62,8 @@ std::string entry_line(std::string_view label, int slot) {
 
 using Lines = std::vector<std::string>;
 
-Lines time_series_lines(const SeriesReportLabels& labels) {
+Lines time_series_lines(int32_t series) {
+    const SeriesReportLabels& labels = series_facts(series).report;
     Lines lines;
     for (int month = 1; month <= MONTHS_PER_YEAR; ++month) {
         if (!entry_error_flags.invalid(month)) continue;
@@ -122,10 +73,10 @@ Lines time_series_lines(const SeriesReportLabels& labels) {
         lines.emplace_back();
     }
     if (!entry_error_flags.series_store_failed) return lines;
-    if (labels.series == MIXED_LAYER_DEPTH) {
+    if (series == MIXED_LAYER_DEPTH) {
         lines.emplace_back(" Error in splined Mixed Layer Depth time series");
         lines.emplace_back("  LD >= MLD");
-    } else if (labels.series == LAKE_DEPTH) {
+    } else if (series == LAKE_DEPTH) {
         lines.emplace_back(" Error in splined Lake Depth time series");
         lines.emplace_back("  LD < MLD");
         lines.emplace_back("  It is possible you need to reset MLD before setting LD");
@@ -198,22 +149,22 @@ struct ReportBlock {
 
 std::optional<ReportBlock> block_of(int32_t id) {
     switch (id) {
-    case RUNTIME_DIALOG:
+    case RUNTIME_PARAMETERS_DIALOG:
         return ReportBlock{"RUNTIME PARAMETER INPUT ERRORS", runtime_lines(),
                            " Error in runtime parameters\nCheck error window and re-enter"};
     case METEOROLOGICAL_DIALOG:
         return ReportBlock{
             "METEOROLOGICAL PARAMETER INPUT ERROR", meteorological_lines(),
             " Error in meteorological parameters\nCheck error window and re-enter"};
-    case VOC_DIALOG:
+    case VOC_PARAMETERS_DIALOG:
         return ReportBlock{"VOC PARAMETER INPUT ERRORS", voc_lines(),
                            " Error in VOC parameters\nCheck error window and re-enter"};
     default:
         break;
     }
-    const SeriesReportLabels* labels = series_labels_of(id);
-    if (labels == nullptr) return std::nullopt;
-    return ReportBlock{"TIME SERIES INPUT ERRORS", time_series_lines(*labels),
+    const std::optional<int32_t> series = series_of_button(id);
+    if (!series) return std::nullopt;
+    return ReportBlock{"TIME SERIES INPUT ERRORS", time_series_lines(*series),
                        " Error in time series\nCheck error window and re-enter"};
 }
 

@@ -10,7 +10,6 @@
 
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
-#include "files/series_file_dialog.h"
 #include "platform/field_format.h"
 #include "platform/free_format.h"
 #include "platform/windowing.h"

@@ -19,12 +19,10 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "shell/setup/setup_dialog_ids.h"
 
-// ---- Dialog 112 ----------------------------------------------------------------------
+// ---- Dialog 112 (its shared ids are in setup_dialog_ids.h) ----------------------------
 
-inline constexpr int POINT_COUNT_EDIT = 1193;
-inline constexpr int ENTER_PROFILE_BUTTON = 1064;
-inline constexpr int VIEW_PROFILE_BUTTON = 1162;
 inline constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
 
 // ---- Boxes ---------------------------------------------------------------------------

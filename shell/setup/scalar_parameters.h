@@ -19,12 +19,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/series_table.h"
 #include "platform/dialogs.h"
+#include "shell/setup/setup_dialog_ids.h"
 
 // ---- Control ids -----------------------------------------------------------------------
 
-// Dialog 103.
-inline constexpr int RELATIVE_HUMIDITY_EDIT = 1242;  // percent
+// Dialogs 103 and 102 share theirs with the series entry (setup_dialog_ids.h).
 // Dialog 110.
 inline constexpr int RUN_LENGTH_EDIT = 1051;         // years
 inline constexpr int OUTPUT_STEP_EDIT = 1052;        // days
@@ -32,16 +33,9 @@ inline constexpr int TOLERANCE_EDIT = 1053;
 inline constexpr int RUN_TITLE_EDIT = 1087;
 inline constexpr int COMMENT_1_EDIT = 1085;
 inline constexpr int COMMENT_2_EDIT = 1088;
-// Dialog 102.
-inline constexpr int MOLECULAR_WEIGHT_EDIT = 1066;       // g/mol
-inline constexpr int INITIAL_CONCENTRATION_EDIT = 1067;  // ug/L
-inline constexpr int MODIFY_DIFFUSIVITY_BUTTON = 1055;
-inline constexpr int MODIFY_SOLUBILITY_BUTTON = 1084;
 // Dialog 116.
-inline constexpr int RUNTIME_VOC_INPUT_BUTTON = 1151;
-inline constexpr int RUNTIME_ATM_VOC_BUTTON = 1089;
-
-inline constexpr int RUNTIME_PARAMETERS_DIALOG = 110;
+inline constexpr int RUNTIME_VOC_INPUT_BUTTON = series_facts(VOC_INPUT).enter_series_button;
+inline constexpr int RUNTIME_ATM_VOC_BUTTON = series_facts(ATM_VOC_CONC).enter_series_button;
 
 // Characters of a field text read from these dialogs.
 inline constexpr std::size_t SCALAR_FIELD_LENGTH = 72;

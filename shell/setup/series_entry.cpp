@@ -1,6 +1,6 @@
 // The series entry of one series: the loop that shows its child dialog (105 for monthly
-// points, 118 for a data file) until the monthly values pass, the monthly dialog with its
-// OK and the rules of every series, and the filling of the data-file dialog.
+// points, 118 for a data file) until the monthly values pass, and the monthly dialog with
+// its OK and the rules of every series.
 
 #include "shell/setup/series_entry.h"
 
@@ -9,18 +9,18 @@
 #include <optional>
 #include <string>
 
-#include "charts/series_graph.h"
 #include "engine/constants.h"
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
 #include "platform/free_format.h"
 #include "platform/numbers.h"
-#include "platform/text_files.h"
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/series_file_dialog.h"
 
 namespace {
 
@@ -46,21 +46,24 @@ bool monthly_ok_failed() {
 // Mid-month model time of month m (days).
 double mid_month_time(int32_t m) { return m * single(30.416666f) - single(15.208333f); }
 
+// The VOC input's points are amounts per grid step.
+constexpr std::string_view DAILY_VOC_INPUT_UNIT = "kilograms per day";
+
 // The rule a typed value v of month m must meet for series s.
 bool month_value_passes(int32_t s, int32_t m, double v) {
-    switch (s) {
-    case WATER_TEMPERATURE:
-    case AIR_TEMPERATURE:
+    switch (series_facts(s).rule) {
+    case ValueRule::ANY:
         return true;
-    case LAKE_DEPTH:
+    case ValueRule::LAKE_DEPTH:
         return v > 0.0 && v <= lake_profile.points.front().level;
-    case MIXED_LAYER_DEPTH:
+    case ValueRule::MIXED_LAYER_DEPTH:
         return v >= 0.0 && v <= lake_depth(mid_month_time(m));
-    case ATM_PRESSURE:
+    case ValueRule::POSITIVE:
         return v > 0.0;
-    default:
-        return v >= 0.0;
+    case ValueRule::NOT_NEGATIVE:
+        break;
     }
+    return v >= 0.0;
 }
 
 // Reads and checks month m; raises its flag when it holds no number or breaks the rule.
@@ -74,10 +77,8 @@ void check_month(int32_t s, int32_t m) {
 }
 
 void store_monthly_points(int32_t s) {
-    bool ok = false;
     spread_points_to_days(MONTHS_PER_YEAR);
-    check_and_store_series_points(MONTHS_PER_YEAR, pressed_button_id, ok);
-    if (!ok) {
+    if (!check_and_store_series_points(MONTHS_PER_YEAR, pressed_button_id)) {
         entry_error_flags.series_store_failed = true;
         return;
     }
@@ -87,16 +88,61 @@ void store_monthly_points(int32_t s) {
     forcing_series[s].need_entry = false;
 }
 
+// The long unit shown in dialog 118 for series s on its current grid step.
+std::string_view series_long_unit(int32_t s) {
+    if (s == VOC_INPUT && forcing_series[s].grid_step == DAILY) return DAILY_VOC_INPUT_UNIT;
+    return series_facts(s).long_unit;
+}
+
+// Routine of OK in dialog 105: reads and checks the twelve months of the series named by
+// pressed_button_id, stores them when every month and the 365-day check pass, raises the
+// entry error flags otherwise; closes the dialog with return value 1 in every case.
+void on_monthly_series_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
+    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
+        entry_error_flags.keep_text(m, dialog.get_text(MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)],
+                                                       ENTRY_TEXT_LENGTH));
+    }
+    entry_error_flags.series_store_failed = false;
+    const std::optional<int32_t> s = series_of_button(pressed_button_id);
+    if (s) {
+        for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) check_month(*s, m);
+        if (!entry_error_flags.any_raised(MONTHS_PER_YEAR)) store_monthly_points(*s);
+    }
+    dialog.set_return_value(1);
+    dialog.close();
+}
+
+// Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
+// first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
+// the wider text) that read back to the value held, so that an OK without typing stores
+// every value unchanged; on every showing the edits from the first 25 characters of
+// entry_texts, the title, and the units text.
+void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
+                                   const std::vector<double>& values, std::string_view title) {
+    child.load(MONTHLY_SERIES_DIALOG);
+    child.set_text(MONTHLY_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
+    child.attach(platform::DIALOG_OK, on_monthly_series_ok);
+    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
+        const auto slot = static_cast<std::size_t>(m - 1);
+        if (showing == 1) {
+            entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
+        }
+        child.set_text(MONTH_VALUE_EDITS[slot],
+                       std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
+        child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);
+    }
+}
+
 // Prepares the child dialog of series s for this showing; true for the monthly dialog.
 bool prepare_child_dialog(int32_t s, int32_t showing, int32_t control_id) {
-    const SeriesEntryRow& row = series_entry_row(s);
+    const SeriesFacts& facts = series_facts(s);
     if (forcing_series[s].grid_step == MONTHLY) {
-        monthly_units_text = " " + std::string(row.short_unit);
+        monthly_units_text = " " + std::string(facts.short_unit);
         prepare_monthly_series_dialog(series_child_dialog, showing, forcing_series[s].values,
-                                      row.monthly_title);
+                                      facts.monthly_title);
         return true;
     }
-    prepare_series_file_dialog(series_child_dialog, control_id, row.file_title,
+    prepare_series_file_dialog(series_child_dialog, control_id, facts.file_title,
                                series_long_unit(s));
     return false;
 }
@@ -119,65 +165,9 @@ void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::Di
     close_parent_dialog(dialog, control_id);
     close_message_window();
     clear_entry_flags();
-    if (const std::optional<int32_t> s = series_for_control(control_id)) {
+    if (const std::optional<int32_t> s = series_of_button(control_id)) {
         enter_series(*s, control_id);
     }
     close_message_window();
     reopen_parent_dialog(dialog);
-}
-
-void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
-                                   const std::vector<double>& values, std::string_view title) {
-    child.load(MONTHLY_SERIES_DIALOG);
-    child.set_text(MONTHLY_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
-    child.attach(platform::DIALOG_OK, on_monthly_series_ok);
-    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
-        const auto slot = static_cast<std::size_t>(m - 1);
-        if (showing == 1) {
-            entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
-        }
-        child.set_text(MONTH_VALUE_EDITS[slot],
-                       std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
-        child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);
-    }
-}
-
-void on_monthly_series_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
-    for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) {
-        entry_error_flags.keep_text(m, dialog.get_text(MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)],
-                                                       ENTRY_TEXT_LENGTH));
-    }
-    entry_error_flags.series_store_failed = false;
-    const std::optional<int32_t> s = series_for_control(pressed_button_id);
-    if (s) {
-        for (int32_t m = 1; m <= MONTHS_PER_YEAR; ++m) check_month(*s, m);
-        if (!entry_error_flags.any_raised(MONTHS_PER_YEAR)) store_monthly_points(*s);
-    }
-    dialog.set_return_value(1);
-    dialog.close();
-}
-
-void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
-                                std::string_view title, std::string_view long_unit) {
-    series_graph_buffer.graph_button_id = control_id;
-    const std::string directory = platform::blank_padded(platform::current_directory(),
-                                                         DATA_DIR_LENGTH);
-    int32_t s = 0;
-    select_series_for_control(pressed_button_id, s);
-    if (s == 0) return;  // not a series' entry button
-    ForcingSeries& series = forcing_series[s];
-    if (series.need_entry) series.from_file = false;
-
-    child.load(SERIES_FILE_DIALOG);
-    child.set_text(SERIES_FILE_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
-    child.set_text(SERIES_FILE_UNIT_TEXT, platform::blank_padded(long_unit, CHILD_TEXT_LENGTH));
-    child.set_text(CURRENT_DIRECTORY_EDIT, directory);
-    const bool no_directory = platform::trim_trailing_blanks(series.data_dir).empty();
-    child.set_text(DATA_DIRECTORY_EDIT, no_directory ? directory : series.data_dir);
-    child.set_text(DATA_FILENAME_EDIT, series.data_name);
-    child.set_text(FILE_STATUS_TEXT, platform::blank_padded(series.file_status, FILE_MESSAGE_LENGTH));
-    child.set_text(FILE_INPUT_ERRORS_TEXT, series.file_message);
-    child.attach(GRAPH_DATA_BUTTON, on_graph_series);
-    child.attach(LOAD_DATA_FILE_BUTTON, on_load_series_file);
-    child.attach(platform::DIALOG_OK, on_load_series_file);
 }

@@ -36,16 +36,12 @@
 #include <string_view>
 #include <vector>
 
-#include "files/series_file_dialog.h"  // pressed_button_id
 #include "platform/dialogs.h"
+#include "shell/setup/setup_dialog_ids.h"
 
 // ---- Dialog and control ids ----------------------------------------------------------
 
 inline constexpr int32_t MONTHLY_SERIES_DIALOG = 105;
-inline constexpr int32_t HYDROGRAPHICAL_DIALOG = 112;
-inline constexpr int32_t METEOROLOGICAL_DIALOG = 103;
-inline constexpr int32_t VOC_PARAMETERS_DIALOG = 102;
-inline constexpr int32_t RUNTIME_VOC_DIALOG = 116;
 
 // Dialog 105.
 inline constexpr int MONTHLY_TITLE_TEXT = 1229;
@@ -54,11 +50,7 @@ inline constexpr std::array<int, 12> MONTH_VALUE_EDITS{1020, 1024, 1029, 1030, 1
 inline constexpr std::array<int, 12> MONTH_UNIT_LABELS{1032, 1042, 1043, 1033, 1034, 1035,
                                                        1037, 1036, 1038, 1040, 1039, 1041};
 
-// Dialog 118 (the loader's controls are in files/series_file_dialog.h).
-inline constexpr int SERIES_FILE_TITLE_TEXT = 1185;   // 72 characters
-inline constexpr int SERIES_FILE_UNIT_TEXT = 1228;    // 72 characters
-inline constexpr int CURRENT_DIRECTORY_EDIT = 1163;   // 260 characters
-inline constexpr int GRAPH_DATA_BUTTON = 1232;
+// Dialog 118's are in shell/setup/series_file_dialog.h.
 
 // Length of a kept parent text and of a title or unit passed to a child (characters).
 inline constexpr std::size_t KEPT_TEXT_LENGTH = 20;
@@ -66,19 +58,10 @@ inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
 
 // ---- Records -------------------------------------------------------------------------
 
-// One row of the series entry table, indexed by SeriesIndex.
-struct SeriesEntryRow {
-    std::string_view monthly_title;  // title of dialog 105
-    std::string_view short_unit;     // beside each month of dialog 105
-    std::string_view file_title;     // "Time Series Being Entered" of dialog 118
-    std::string_view long_unit;      // "Data units needed by model:" of dialog 118
-};
+// The control id of the button whose routine closed a set-up dialog to show a child
+// dialog: for dialog 118 the entry button of the series being loaded. 0 at program start.
+extern int32_t pressed_button_id;
 
-// The row of series s (1 to 14). The VOC input's long unit depends on its grid step:
-// use series_long_unit for it.
-const SeriesEntryRow& series_entry_row(int32_t s);
-// The long unit shown in dialog 118 for series s on its current grid step.
-std::string_view series_long_unit(int32_t s);
 
 // The parent's typed edit texts, KEPT_TEXT_LENGTH characters each, kept while a child
 // dialog is shown.
@@ -107,19 +90,6 @@ void attach_parent_routines(platform::Dialog& parent);
 // rebuilds the parent; returns when the rebuilt parent has been closed.
 void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
-// Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
-// first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
-// the wider text) that read back to the value held, so that an OK without typing stores
-// every value unchanged; on every showing the edits from
-// the first 25 characters of entry_texts, the title, and the units text.
-void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
-                                   const std::vector<double>& values, std::string_view title);
-
-// Routine of OK in dialog 105: reads and checks the twelve months of the series named by
-// pressed_button_id, stores them when every month and the 365-day check pass, raises the
-// entry error flags otherwise; closes the dialog with return value 1 in every case.
-void on_monthly_series_ok(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
-
 // Keeps the parent's typed texts named by control_id in kept_parent_texts, then ends the
 // parent's modal show and releases the record.
 void close_parent_dialog(platform::Dialog& parent, int32_t control_id);
@@ -128,11 +98,6 @@ void close_parent_dialog(platform::Dialog& parent, int32_t control_id);
 // kept texts, status labels) and shows it modally; returns when it is closed. The
 // record is not released here. Any other pressed_button_id does nothing.
 void reopen_parent_dialog(platform::Dialog& parent);
-
-// Loads dialog 118 into `child` and fills it for the series of pressed_button_id;
-// control_id becomes the graph's button id. title and long_unit: CHILD_TEXT_LENGTH.
-void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
-                                std::string_view title, std::string_view long_unit);
 
 // The grid step (MONTHLY, WEEKLY or DAILY) whose point count is n, or 0 for a count of
 // no grid step.
@@ -144,6 +109,6 @@ std::string_view grid_step_name(int32_t code);
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
 
-// Puts kept_parent_texts and every row's routines back to their program-start state
-// (pressed_button_id belongs to the files layer's reset). For tests.
+// Puts kept_parent_texts, every row's routines, pressed_button_id and the series graph
+// buffer back to their program-start state. For tests.
 void reset_series_entry();

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 #include "platform/field_format.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 
+int32_t pressed_button_id = 0;
 std::array<std::string, 2> kept_parent_texts{std::string(KEPT_TEXT_LENGTH, ' '),
                                              std::string(KEPT_TEXT_LENGTH, ' ')};
 
@@ -22,28 +25,51 @@ constexpr int NO_EDIT = 0;
 // Names of the grid steps MONTHLY, WEEKLY and DAILY at [code - 1].
 constexpr std::array<std::string_view, 3> GRID_STEP_NAMES{"Monthly", "Weekly", "Daily"};
 
+// The series buttons of a parent: the "Enter Data" buttons of its series, or for dialog
+// 116 the "Enter Series" buttons of those that have one.
+enum class SeriesButtons { ENTER_DATA, ENTER_SERIES };
+
 struct ParentRow {
-    int32_t dialog;                  // resource id of the parent
-    std::vector<int32_t> closed_by;  // the buttons that close it for a child dialog
-    std::vector<int32_t> series_buttons;
-    std::array<int, 2> kept_edits;   // the edits kept in kept_parent_texts 1 and 2
-    int32_t first_series;            // status labels rebuilt: series first to last
+    int32_t dialog;                      // resource id of the parent
+    SeriesButtons series_buttons;
+    std::vector<int32_t> child_buttons;  // the family's buttons that close it for a child
+    std::array<int, 2> kept_edits;       // the edits kept in kept_parent_texts 1 and 2
+    int32_t first_series;                // its series, first to last (and status labels)
     int32_t last_series;
-    ParentRoutines routines;         // installed by the parent's family
+    ParentRoutines routines;             // installed by the parent's family
 };
 
 std::array<ParentRow, 4> parent_rows{{
-    {HYDROGRAPHICAL_DIALOG,
-     {1054, 1061, 1062, 1063, 1064, 1068, 1162, 1186, 1187},
-     {1061, 1062, 1063, 1054, 1068, 1187, 1186},
-     {1193, NO_EDIT}, WATER_TEMPERATURE, OUTFLOW_HEIGHT, {}},
-    {RUNTIME_VOC_DIALOG, {1151, 1089}, {1151, 1089}, {NO_EDIT, NO_EDIT}, VOC_INPUT,
+    {HYDROGRAPHICAL_DIALOG, SeriesButtons::ENTER_DATA, {ENTER_PROFILE_BUTTON, VIEW_PROFILE_BUTTON},
+     {POINT_COUNT_EDIT, NO_EDIT}, WATER_TEMPERATURE, OUTFLOW_HEIGHT, {}},
+    {RUNTIME_VOC_DIALOG, SeriesButtons::ENTER_SERIES, {}, {NO_EDIT, NO_EDIT}, VOC_INPUT,
      HYPOLIMNION_LOSS_RATE, {}},
-    {METEOROLOGICAL_DIALOG, {1017, 1018, 1019}, {1018, 1017, 1019}, {1242, NO_EDIT},
+    {METEOROLOGICAL_DIALOG, SeriesButtons::ENTER_DATA, {}, {RELATIVE_HUMIDITY_EDIT, NO_EDIT},
      AIR_TEMPERATURE, ATM_PRESSURE, {}},
-    {VOC_PARAMETERS_DIALOG, {1014, 1065, 1055, 1084, 1207, 1211}, {1014, 1065, 1207, 1211},
-     {1066, 1067}, VOC_INPUT, HYPOLIMNION_LOSS_RATE, {}},
+    {VOC_PARAMETERS_DIALOG, SeriesButtons::ENTER_DATA,
+     {MODIFY_DIFFUSIVITY_BUTTON, MODIFY_SOLUBILITY_BUTTON},
+     {MOLECULAR_WEIGHT_EDIT, INITIAL_CONCENTRATION_EDIT}, VOC_INPUT, HYPOLIMNION_LOSS_RATE, {}},
 }};
+
+// The series buttons of the row, in series order.
+std::vector<int32_t> series_buttons_of(const ParentRow& row) {
+    std::vector<int32_t> buttons;
+    for (int32_t s = row.first_series; s <= row.last_series; ++s) {
+        const SeriesFacts& facts = series_facts(s);
+        const int32_t button = row.series_buttons == SeriesButtons::ENTER_DATA
+                                   ? facts.enter_button
+                                   : facts.enter_series_button;
+        if (button != 0) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+bool closes_for_child(const ParentRow& row, int32_t control_id) {
+    const std::vector<int32_t> series = series_buttons_of(row);
+    return std::find(series.begin(), series.end(), control_id) != series.end() ||
+           std::find(row.child_buttons.begin(), row.child_buttons.end(), control_id) !=
+               row.child_buttons.end();
+}
 
 ParentRow* row_of_dialog(int32_t dialog) {
     const auto found = std::find_if(parent_rows.begin(), parent_rows.end(),
@@ -52,10 +78,8 @@ ParentRow* row_of_dialog(int32_t dialog) {
 }
 
 ParentRow* row_closed_by(int32_t control_id) {
-    const auto found = std::find_if(parent_rows.begin(), parent_rows.end(), [&](const ParentRow& row) {
-        return std::find(row.closed_by.begin(), row.closed_by.end(), control_id) !=
-               row.closed_by.end();
-    });
+    const auto found = std::find_if(parent_rows.begin(), parent_rows.end(),
+                                    [&](const ParentRow& row) { return closes_for_child(row, control_id); });
     return found == parent_rows.end() ? nullptr : &*found;
 }
 
@@ -65,23 +89,9 @@ void attach_if_set(platform::Dialog& dialog, int control_id, const platform::Dia
 
 // ---- Status labels ---------------------------------------------------------------------
 
-struct StatusLabels {
-    int current_data;
-    int data_needed;
-    int entry_needed;
-};
-
-// By SeriesIndex.
-constexpr std::array<StatusLabels, SERIES_COUNT> STATUS_LABELS{{
-    {1147, 1148, 1150}, {1178, 1153, 1154}, {1177, 1146, 1180}, {1182, 1155, 1156},
-    {1161, 1157, 1158}, {1201, 1200, 1199}, {1204, 1203, 1202}, {1174, 1171, 1173},
-    {1172, 1169, 1170}, {1145, 1176, 1175}, {1183, 1149, 1181}, {1168, 1179, 1152},
-    {1210, 1209, 1208}, {1212, 1213, 1214},
-}};
-
 void show_one_series_status(int32_t s, platform::Dialog& dialog) {
     const ForcingSeries& series = forcing_series[s];
-    const StatusLabels& labels = STATUS_LABELS[static_cast<std::size_t>(s - 1)];
+    const SeriesStatusLabels& labels = series_facts(s).status_labels;
     const int32_t held = grid_step_of_count(series.npoints);
     if (held == 0) return;
     dialog.set_text(labels.current_data, grid_step_name(held));
@@ -124,7 +134,7 @@ void attach_parent_routines(platform::Dialog& parent) {
     for (const auto& [control_id, routine] : row->routines.buttons) {
         attach_if_set(parent, control_id, routine);
     }
-    for (const int32_t button : row->series_buttons) parent.attach(button, on_enter_series_data);
+    for (const int32_t button : series_buttons_of(*row)) parent.attach(button, on_enter_series_data);
 }
 
 void close_parent_dialog(platform::Dialog& parent, int32_t control_id) {
@@ -160,4 +170,6 @@ void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog) {
 void reset_series_entry() {
     for (ParentRow& row : parent_rows) row.routines = ParentRoutines{};
     for (std::string& text : kept_parent_texts) text.assign(KEPT_TEXT_LENGTH, ' ');
+    pressed_button_id = 0;
+    reset_series_graph_buffer();
 }

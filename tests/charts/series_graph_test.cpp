@@ -1,9 +1,7 @@
-// The series graph of dialog 118: the refusal of a series not loaded from a file, the
-// chart of a daily series on the recording surface, the main window given back its run
-// title, the Y range of negative, zero and flat series, and a PNG of a real data file
-// drawn on the Qt raster surface, its value axis title clear of the tick labels, and
-// each default series drawn there with labels that read apart and no tick past the
-// day axis.
+// The series graph: the chart of a daily series on the recording surface, the Y range of
+// negative, zero and flat series, and a PNG of a real data file drawn on the Qt raster
+// surface, its value axis title clear of the tick labels, and each default series drawn
+// there with labels that read apart and no tick past the day axis.
 
 #include <gtest/gtest.h>
 
@@ -22,18 +20,16 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
-#include "files/files_reset.h"
-#include "files/series_file_dialog.h"
+#include "engine/series_table.h"
+#include "files/series_data_file.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
 #include "platform/qt/raster_surface.h"
-#include "platform/scripted/scripted_dialogs.h"
 #include "tests/charts/chart_log.h"
 #include "tests/charts/label_ink.h"
 #include "tests/charts/raster_columns.h"
 #include "tests/support/scripted_platform.h"
-#include "tests/support/series_file_template.h"
 
 namespace {
 
@@ -46,33 +42,28 @@ class SeriesGraph : public test_support::ScriptedPlatformTest {
 protected:
     void SetUp() override {
         reset_engine_data_set();
-        reset_files_data();
         reset_results_chart();
         fill_day_numbers();
         load_default_series_and_profile();
         prepare_all_daily_series();
         LakeVol();
-        platform::install_dialog_templates([](int id) {
-            return id == SERIES_FILE_DIALOG ? test_support::SERIES_FILE_TEMPLATE : std::string_view{};
-        });
-        ASSERT_TRUE(dialog_.load(SERIES_FILE_DIALOG));
     }
     void TearDown() override {
-        platform::install_dialog_templates(nullptr);
         reset_results_chart();
-        reset_files_data();
+        reset_series_store();
         reset_engine_data_set();
     }
 
-    // Series s holds the daily values value(d), d = 1 to 365, as if loaded from a file.
+    // Series s holds the daily values value(d), d = 1 to 365.
     static void hold_daily_series(int32_t s, const std::function<double(int)>& value) {
-        forcing_series[s].from_file = true;
         for (int d = 1; d <= DAYS_PER_YEAR; ++d) set_daily_value(s, value(d), d);
     }
 
-    void graph(int32_t s) {
-        series_graph_buffer.graph_button_id = ENTER_BUTTON_IDS[static_cast<std::size_t>(s - 1)];
-        on_graph_series(dialog_, GRAPH_DATA_BUTTON_ID, platform::DialogEvent::CLICKED);
+    // Draws series s as dialog 118's "Graph Data" button does: under its graph title and
+    // unit.
+    static void graph(int32_t s) {
+        draw_series_graph(series_facts(s).graph_title, series_facts(s).graph_unit,
+                          daily_forcing.daily_values(s));
     }
 
     // The lines drawn after the last colour change to `colour`: the curve.
@@ -95,24 +86,7 @@ protected:
         return std::any_of(texts.begin(), texts.end(),
                            [&](const auto& t) { return t.text == text; });
     }
-
-    static constexpr int GRAPH_DATA_BUTTON_ID = 1232;
-    platform::Dialog dialog_;
 };
-
-TEST_F(SeriesGraph, ASeriesNotLoadedFromAFileIsRefusedInTheDialogAndNothingIsDrawn) {
-    forcing_series[INFLOW_VOLUME].from_file = false;
-    series_graph_buffer.loaded_file_name = platform::blank_padded("w52.dat", DATA_NAME_LENGTH);
-    graph(INFLOW_VOLUME);
-    const std::string refusal = platform::blank_padded(
-        "Graph Failed: Load data from file: w52.dat", FILE_MESSAGE_LENGTH);
-    EXPECT_EQ(dialog_.text(GRAPH_REFUSAL_TEXT), platform::trim_trailing_blanks(refusal));
-    EXPECT_EQ(forcing_series[INFLOW_VOLUME].file_message, refusal);
-    EXPECT_EQ(scripted().main_window_clears(), 0);
-    EXPECT_TRUE(scripted().main_window_lines().empty());
-    EXPECT_TRUE(scripted().boxes().empty());
-    EXPECT_TRUE(surface().log().empty());
-}
 
 TEST_F(SeriesGraph, ADailySeriesOfTenToTwentyIsDrawnAgainstEightToTwentyFour) {
     hold_daily_series(WATER_TEMPERATURE, [](int d) { return 10.0 + 10.0 * (d - 1) / 364.0; });
@@ -155,42 +129,6 @@ TEST_F(SeriesGraph, ADailySeriesOfTenToTwentyIsDrawnAgainstEightToTwentyFour) {
     EXPECT_NEAR(curve.front().y0, PLOT_BOTTOM - 2.0 * per_unit, 1.0);  // 10 is 2 above 8
     EXPECT_NEAR(curve.back().x1, PLOT_X0 + 365 * per_day, 1.0);
     EXPECT_NEAR(curve.back().y1, PLOT_TOP + 4.0 * per_unit, 1.0);  // 20 is 4 below 24
-}
-
-TEST_F(SeriesGraph, AfterThePauseBoxTheMainWindowHoldsOnlyTheRunTitle) {
-    hold_daily_series(WIND_SPEED, [](int d) { return 1.0 + d % 7; });
-    scripted().main_window_write_line(" an earlier run");
-    graph(WIND_SPEED);
-    const auto boxes = scripted().boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Pause");
-    EXPECT_EQ(boxes[0].text, "Press OK to Continue");
-    EXPECT_EQ(boxes[0].style, platform::MESSAGE_OK);
-    EXPECT_EQ(scripted().main_window_clears(), 2);
-    const std::vector<std::string> lines = scripted().main_window_lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1], " Time Series Data Display");
-    EXPECT_EQ(scripted().main_window_visible_lines(),
-              std::vector<std::string>{" " + model_parameters.run_title});
-    EXPECT_EQ(model_parameters.run_title.size(), TITLE_LENGTH);
-}
-
-// A main window whose configuration cannot be read.
-class ClosedMainWindow : public platform::ScriptedWindowing {
-public:
-    bool read_window_config(platform::WindowConfig&) override { return false; }
-};
-
-TEST_F(SeriesGraph, AMainWindowThatCannotBeQueriedStopsTheProgramBeforeAnyDrawing) {
-    ClosedMainWindow closed;
-    platform::install_windowing_backend(&closed);
-    hold_daily_series(WIND_SPEED, [](int d) { return 1.0 + d % 7; });
-    graph(WIND_SPEED);
-    platform::install_windowing_backend(&scripted());
-    EXPECT_TRUE(closed.stopped());
-    EXPECT_EQ(closed.stop_message(), "Window Not Open");
-    EXPECT_TRUE(closed.boxes().empty());
-    EXPECT_TRUE(closed.recording_surface().log().empty());
 }
 
 struct RangeCase {
@@ -240,33 +178,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ArrayExtreme, TakesOnlyStrictlyLargerOrSmallerValuesAndTheFirstForShortArrays) {
     const std::vector<double> a{3.0, -1.0, 7.0, 7.0, -1.0};
-    EXPECT_EQ(array_extreme(a, 1, 5), 7.0);
-    EXPECT_EQ(array_extreme(a, 2, 5), 7.0);
-    EXPECT_EQ(array_extreme(a, 0, 5), -1.0);
-    EXPECT_EQ(array_extreme(a, -1, 5), -1.0);
-    EXPECT_EQ(array_extreme(a, 1, 2), 3.0);  // only the first n count
-    EXPECT_EQ(array_extreme(a, -1, 1), 3.0);
-    EXPECT_EQ(array_extreme(a, -1, 0), 3.0);
+    EXPECT_EQ(array_extreme(a, Extreme::LARGEST, 5), 7.0);
+    EXPECT_EQ(array_extreme(a, Extreme::SMALLEST, 5), -1.0);
+    EXPECT_EQ(array_extreme(a, Extreme::LARGEST, 2), 3.0);  // only the first n count
+    EXPECT_EQ(array_extreme(a, Extreme::SMALLEST, 1), 3.0);
+    EXPECT_EQ(array_extreme(a, Extreme::SMALLEST, 0), 3.0);
     // Equal values do not replace: the first of +0 and -0 stays.
     const std::vector<double> zeros{0.0, -0.0};
-    EXPECT_FALSE(std::signbit(array_extreme(zeros, 1, 2)));
-    EXPECT_FALSE(std::signbit(array_extreme(zeros, -1, 2)));
+    EXPECT_FALSE(std::signbit(array_extreme(zeros, Extreme::LARGEST, 2)));
+    EXPECT_FALSE(std::signbit(array_extreme(zeros, Extreme::SMALLEST, 2)));
 }
 
-// A real daily data file loaded through the dialog's loader and drawn on the raster
+// A real daily data file, read as dialog 118's loader reads it, drawn on the raster
 // surface.
 class SeriesGraphPicture : public SeriesGraph {
 protected:
     void graph_daily_water_temperature_file() {
         scripted().use_surface(ink);
-        forcing_series[WATER_TEMPERATURE].grid_step = DAILY;
-        forcing_series[WATER_TEMPERATURE].need_entry = true;
-        pressed_button_id = 1062;
-        dialog_.set_text(DATA_DIRECTORY_EDIT, std::string(UDODA_TEST_DATA_DIR) + "/setup");
-        dialog_.set_text(DATA_FILENAME_EDIT, "daily_water_temp.dat");
-        load_series_file_from_dialog(dialog_, LOAD_DATA_FILE_BUTTON, 1062);
-        ASSERT_TRUE(forcing_series[WATER_TEMPERATURE].from_file)
-            << dialog_.text(FILE_STATUS_TEXT) << " / " << dialog_.text(FILE_INPUT_ERRORS_TEXT);
+        const SeriesDataRead read = read_series_data_file(
+            std::string(UDODA_TEST_DATA_DIR) + "/setup/daily_water_temp.dat", DAYS_PER_YEAR);
+        ASSERT_TRUE(read.readable && !read.unreadable_record);
+        ASSERT_EQ(read.count, DAYS_PER_YEAR);
+        hold_daily_series(WATER_TEMPERATURE, [](int d) {
+            return series_scratch.raw_points[static_cast<std::size_t>(d - 1)];
+        });
         graph(WATER_TEMPERATURE);
     }
 
@@ -319,7 +254,6 @@ class DefaultSeriesGraph : public SeriesGraphPicture,
 TEST_P(DefaultSeriesGraph, LabelsReadApart) {
     const int32_t s = GetParam();
     scripted().use_surface(ink);
-    forcing_series[s].from_file = true;
     graph(s);
     const std::string what = "series " + std::to_string(s);
     if (s == WATER_TEMPERATURE) {

@@ -4,6 +4,7 @@
 
 #include "engine/day_table.h"
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(ModelDataTest, RestoreAfterLoadedFilesReturnsEverySeriesToMonthlyDefaults
     for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
         expect_monthly_defaults(s);
         EXPECT_EQ(forcing_series[s].file_message, padded("Not Loaded", 65));
-        EXPECT_EQ(forcing_series[s].enter_button_id, ENTER_BUTTON_IDS[s - 1]);
+        EXPECT_EQ(forcing_series[s].enter_button_id, series_facts(s).enter_button);
     }
     expect_default_profile();
 }

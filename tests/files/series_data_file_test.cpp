@@ -191,9 +191,7 @@ class DailyRange : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(DailyRange, FollowsTheParameterFileRules) {
     lake_depth_check_table.fill(10.0);
     series_scratch.daily_preview.fill(GetParam().value);
-    bool ok = !GetParam().ok;
-    check_daily_series_range(GetParam().control_id, ok);
-    EXPECT_EQ(ok, GetParam().ok);
+    EXPECT_EQ(daily_series_in_range(GetParam().control_id), GetParam().ok);
     lake_depth_check_table.fill(0.0);
 }
 

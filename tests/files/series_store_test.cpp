@@ -58,9 +58,7 @@ protected:
     bool check_constant(int32_t control_id, int32_t n, double value) {
         std::fill_n(series_scratch.raw_points.begin(), n, value);
         spread_points_to_days(n);
-        bool ok = false;
-        check_and_store_series_points(n, control_id, ok);
-        return ok;
+        return check_and_store_series_points(n, control_id);
     }
 };
 
@@ -119,13 +117,10 @@ TEST_F(CheckAndStore, LakeDepthIsTestedAgainstTheMonthlyMixedLayerDepthsSpreadOn
     EXPECT_TRUE(check_constant(1063, 52, 28.0));
     set_raw_points(52, [](int32_t k) { return k == 3 ? 27.0 : 28.0; });
     spread_points_to_days(52);
-    bool ok = true;
-    check_and_store_series_points(52, 1063, ok);
-    EXPECT_FALSE(ok);  // week 3 lies in January, where the mixed layer is about 28 m deep
+    EXPECT_FALSE(check_and_store_series_points(52, 1063));  // week 3 lies in January, where the mixed layer is about 28 m deep
     set_raw_points(52, [](int32_t k) { return k == 26 ? 27.0 : 28.0; });
     spread_points_to_days(52);
-    check_and_store_series_points(52, 1063, ok);
-    EXPECT_TRUE(ok);   // midsummer: the mixed layer is 9 m deep
+    EXPECT_TRUE(check_and_store_series_points(52, 1063));   // midsummer: the mixed layer is 9 m deep
     EXPECT_EQ(forcing_series[LAKE_DEPTH].values[25], 27.0);  // the entered points are stored
 }
 
@@ -134,21 +129,6 @@ TEST_F(CheckAndStore, LakeDepthBelowAWeeklyMixedLayerSeriesFails) {
     forcing_series[MIXED_LAYER_DEPTH].npoints = 52;
     EXPECT_FALSE(check_constant(1063, 12, 19.0));
     EXPECT_TRUE(check_constant(1063, 12, 20.0));
-}
-
-TEST_F(CheckAndStore, SelectSeriesForControlCopiesTheDayTable) {
-    int32_t series = 0;
-    select_series_for_control(1151, series);
-    EXPECT_EQ(series, VOC_INPUT);
-    select_series_for_control(1089, series);
-    EXPECT_EQ(series, ATM_VOC_CONC);
-    EXPECT_EQ(series_graph_buffer.graph_values, daily_forcing.daily_values(ATM_VOC_CONC));
-    select_series_for_control(1062, series);
-    EXPECT_EQ(series, WATER_TEMPERATURE);
-    EXPECT_EQ(series_graph_buffer.graph_values, daily_forcing.daily_values(WATER_TEMPERATURE));
-    select_series_for_control(9999, series);
-    EXPECT_EQ(series, WATER_TEMPERATURE);
-    EXPECT_EQ(series_graph_buffer.graph_values, daily_forcing.daily_values(WATER_TEMPERATURE));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 #include "engine/run_control.h"
 #include "files/parameter_file_reader.h"
 #include "files/parameter_file_writer.h"
@@ -132,7 +133,7 @@ TEST_F(HydrographicalMenuTest, OkClosesTheMessageWindowAndRebuildsTheVolumes) {
 TEST_F(HydrographicalMenuTest, Dialog112RebuiltAfterASeriesEntryKeepsItsThreeRoutines) {
     daily_forcing.daily_epilimnion_volume.fill(1.0);
     const VolumeTables stale = VolumeTables::current();
-    dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "4").press(ENTER_BUTTON_IDS[WATER_TEMPERATURE - 1]);
+    dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "4").press(series_facts(WATER_TEMPERATURE).enter_button);
     dialogs().expect(MONTHLY_SERIES_DIALOG).press(DIALOG_CANCEL);
     dialogs().expect(HYDRO).press(ENTER_PROFILE_BUTTON);
     dialogs().expect(PROFILE).press(DIALOG_CANCEL);
@@ -321,7 +322,7 @@ TEST_F(HydrographicalMenuTest, ViewListsTheProfileWaitsForOkAndRebuilds112) {
 TEST_F(HydrographicalMenuTest, ThePointCountIsKeptAfterAMonthlyEntry) {
     dialogs().expect(HYDRO).type(POINT_COUNT_EDIT, "3").press(ENTER_PROFILE_BUTTON);
     dialogs().expect(PROFILE).press(DIALOG_CANCEL);
-    dialogs().expect(HYDRO).press(ENTER_BUTTON_IDS[WATER_TEMPERATURE - 1]);
+    dialogs().expect(HYDRO).press(series_facts(WATER_TEMPERATURE).enter_button);
     dialogs().expect(MONTHLY_SERIES_DIALOG).type(MONTH_VALUE_EDITS[0], "5").press(DIALOG_OK);
     dialogs().expect(HYDRO).press(VIEW_PROFILE_BUTTON);
     dialogs().expect(HYDRO).press(ENTER_PROFILE_BUTTON);
@@ -408,7 +409,7 @@ TEST_F(HydrographicalMenuTest, EnteredProfileGivesTheVolumesOfTheSameProfileRead
 
 TEST_F(HydrographicalMenuTest, CancelAfterMonthlyLakeDepthsKeepsThemButNotNewVolumes) {
     const VolumeTables before = VolumeTables::current();
-    dialogs().expect(HYDRO).press(ENTER_BUTTON_IDS[LAKE_DEPTH - 1]);
+    dialogs().expect(HYDRO).press(series_facts(LAKE_DEPTH).enter_button);
     auto& monthly = dialogs().expect(MONTHLY_SERIES_DIALOG);
     monthly.type(MONTH_VALUE_EDITS[6], "26.00").press(DIALOG_OK);
     dialogs().expect(HYDRO).press(DIALOG_CANCEL);

@@ -29,6 +29,7 @@
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_paused_run.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 #include "tests/setup/scalar_parameters_fixture.h"
 #include "tests/support/temporary_directory.h"
 

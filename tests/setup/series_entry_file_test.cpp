@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/model_data.h"
-#include "files/series_file_dialog.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
 #include "platform/text_files.h"
-#include "tests/support/temporary_directory.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/setup/series_entry_fixture.h"
 
 namespace setup_test {

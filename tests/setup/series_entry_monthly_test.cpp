@@ -13,6 +13,7 @@
 
 #include "engine/day_table.h"
 #include "engine/model_data.h"
+#include "engine/series_table.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
 #include "platform/numbers.h"
@@ -92,9 +93,9 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
     show_parent(c.parent);
 
     const auto& opened = shown().at(1).opened;
-    EXPECT_EQ(opened.texts.at(MONTHLY_TITLE_TEXT), series_entry_row(c.series).monthly_title);
+    EXPECT_EQ(opened.texts.at(MONTHLY_TITLE_TEXT), series_facts(c.series).monthly_title);
     for (const int label : MONTH_UNIT_LABELS) {
-        EXPECT_EQ(opened.texts.at(label), " " + std::string(series_entry_row(c.series).short_unit))
+        EXPECT_EQ(opened.texts.at(label), " " + std::string(series_facts(c.series).short_unit))
             << "unit label " << label;
     }
     for (const auto& [m, text] : c.shown) {

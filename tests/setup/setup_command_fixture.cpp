@@ -12,12 +12,14 @@
 #include "shell/message_buffers.h"
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/series_entry.h"
 
 namespace setup_test {
 
 void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
+    reset_series_entry();
     reset_model_equations();
     reset_results_chart();
     reset_run_records();

@@ -8,6 +8,7 @@
 #include "files/files_reset.h"
 #include "platform/file_choosers.h"
 #include "shell/run_commands.h"
+#include "shell/setup/series_entry.h"
 
 namespace shell_test {
 
@@ -36,6 +37,7 @@ namespace {
 void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
+    reset_series_entry();
     reset_run_records();
 }
 }  // namespace

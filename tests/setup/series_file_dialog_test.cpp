@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "engine/day_table.h"
-#include "files/series_file_dialog.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
 #include "platform/scripted/scripted_dialogs.h"
 #include "platform/text_files.h"
+#include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 #include "tests/files/files_fixture.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/series_file_template.h"
