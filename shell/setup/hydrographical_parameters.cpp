@@ -1,9 +1,6 @@
 #include "shell/setup/hydrographical_parameters.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,45 +32,31 @@ void keep_point_count_text(std::string_view typed) {
 constexpr int32_t FIRST_LAKE_SERIES = WATER_TEMPERATURE;
 constexpr int32_t LAST_LAKE_SERIES = OUTFLOW_HEIGHT;
 
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The first value of a typed text: from its first non-blank to a blank, comma or slash.
-std::string_view first_item(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    text.remove_prefix(first);
-    return text.substr(0, text.find_first_of(" ,/"));
-}
-
-bool is_whole_number(std::string_view item) {
-    if (!item.empty() && (item.front() == '+' || item.front() == '-')) item.remove_prefix(1);
-    return !item.empty() && std::all_of(item.begin(), item.end(), is_digit);
-}
-
-// True when nothing but blanks and a comma follows the first item of the text.
-bool nothing_after(std::string_view text, std::string_view item) {
-    const std::size_t end = static_cast<std::size_t>(item.data() - text.data()) + item.size();
-    return text.find_first_not_of(" ,", end) == std::string_view::npos;
+// A whole number alone in the text; one beyond the range of int is the bound of its sign.
+std::optional<int> whole_number(std::string_view text) {
+    int number = 0;
+    if (platform::read_whole_number(text, number) == platform::ReadStatus::BAD_VALUE) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 // The whole number typed as the point count; nothing when the text holds none. A whole
 // number beyond the range of int counts as the bound of its sign, so that it is refused
 // as too large or too small instead of being ignored; a whole number with a further item
 // after it counts as 0, so that it is refused as invalid instead of being cut short.
-std::optional<long long> typed_point_count(std::string_view text) {
-    int count = 0;
-    if (platform::read_value(text, count) == platform::ReadStatus::OK) return count;
-    const std::string_view item = first_item(text);
-    if (!is_whole_number(item)) return std::nullopt;
-    if (!nothing_after(text, item)) return 0;
-    return item.front() == '-' ? std::numeric_limits<long long>::min()
-                               : std::numeric_limits<long long>::max();
+std::optional<int> typed_point_count(std::string_view text) {
+    if (const std::optional<int> count = whole_number(text)) return count;
+    std::string first_item;
+    platform::FreeFormatReader({std::string(text)}).read({&first_item});
+    if (whole_number(first_item)) return 0;
+    return std::nullopt;
 }
 
 // Refuses a typed count outside 1 to MAX_PROFILE_POINTS: raises the count's entry error
 // and shows its box, built in the message buffers so that the report of dialog 112 that
 // follows shows it again. True when refused.
-bool refused_point_count(long long count) {
+bool refused_point_count(int count) {
     if (count >= 1 && count <= MAX_PROFILE_POINTS) return false;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = true;
     show_message(count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text(),
@@ -137,9 +120,9 @@ void on_enter_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     points_entered = 0;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = false;
     keep_point_count_text(dialog.get_text(POINT_COUNT_EDIT, POINT_COUNT_TEXT_LENGTH));
-    const std::optional<long long> count = typed_point_count(point_count_text);
+    const std::optional<int> count = typed_point_count(point_count_text);
     if (count && refused_point_count(*count)) return;
-    create_work_profile(count ? static_cast<int32_t>(*count) : lake_profile.npoints);
+    create_work_profile(count.value_or(lake_profile.npoints));
 
     pressed_button_id = ENTER_PROFILE_BUTTON;
     close_parent_dialog(dialog, ENTER_PROFILE_BUTTON);
