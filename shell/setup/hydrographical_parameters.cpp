@@ -53,15 +53,25 @@ std::optional<int> typed_point_count(std::string_view text) {
     return std::nullopt;
 }
 
+// The box text of a count outside 1 to MAX_PROFILE_POINTS.
+std::string refused_count_text(int count) {
+    return count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text();
+}
+
 // Refuses a typed count outside 1 to MAX_PROFILE_POINTS: raises the count's entry error
-// and shows its box, built in the message buffers so that the report of dialog 112 that
-// follows shows it again. True when refused.
+// and shows its box. True when refused.
 bool refused_point_count(int count) {
     if (count >= 1 && count <= MAX_PROFILE_POINTS) return false;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = true;
-    show_message(count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text(),
-                 POINT_COUNT_CAPTION, platform::MESSAGE_EXCLAMATION);
+    show_message(refused_count_text(count), POINT_COUNT_CAPTION, platform::MESSAGE_EXCLAMATION);
     return true;
+}
+
+// The entry error report of dialog 112, which has no block of its own: the box of the
+// count that "Enter Profile" refused last, the one the kept text still holds.
+void report_refused_point_count() {
+    const int count = typed_point_count(point_count_text).value_or(0);
+    report_setup_entry_errors(HYDROGRAPHICAL_DIALOG, refused_count_text(count));
 }
 
 void show_profile_entry_dialog() {
@@ -85,8 +95,9 @@ void show_hydrographical_parameters_dialog() {
 void show_until_point_count_valid() {
     install_hydrographical_parameters_routines();
     keep_point_count_text(platform::format_integer(lake_profile.npoints, 5));
-    setup_fields::show_until_entries_pass(HYDROGRAPHICAL_DIALOG, POINT_COUNT_SLOT,
-                                          [](bool) { show_hydrographical_parameters_dialog(); });
+    setup_fields::show_until_entries_pass(
+        POINT_COUNT_SLOT, [](bool) { show_hydrographical_parameters_dialog(); },
+        report_refused_point_count);
 }
 
 }  // namespace
@@ -137,9 +148,6 @@ void on_view_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     dialog.set_text(POINT_COUNT_EDIT, point_count_text);
     close_parent_dialog(dialog, VIEW_PROFILE_BUTTON);
     write_profile_listing();
-    // Shown straight, not through the message buffers: they keep the text of a refused
-    // point count for the report that may follow when dialog 112 closes.
-    platform::windowing().message_box(VIEW_PROFILE_TEXT, VIEW_PROFILE_CAPTION,
-                                      platform::MESSAGE_OK);
+    show_message(VIEW_PROFILE_TEXT, VIEW_PROFILE_CAPTION, platform::MESSAGE_OK);
     reopen_parent_dialog(dialog);
 }

@@ -59,12 +59,12 @@ int show_setup_dialog(platform::Dialog& dialog, int resource_id,
     return answer;
 }
 
-void show_until_entries_pass(int32_t report_id, int last_slot,
-                             const std::function<void(bool first_showing)>& show) {
+void show_until_entries_pass(int last_slot, const std::function<void(bool first_showing)>& show,
+                             const std::function<void()>& report) {
     for (bool first = true;; first = false) {
         show(first);
         if (!entry_error_flags.any_raised(last_slot)) return;
-        report_setup_entry_errors(report_id);
+        report();
     }
 }
 

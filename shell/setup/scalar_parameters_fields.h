@@ -60,9 +60,9 @@ int show_setup_dialog(platform::Dialog& dialog, int resource_id,
                       const std::function<void(platform::Dialog&)>& fill);
 
 // Shows a set-up dialog by `show` (true on its first showing) and, as long as a slot of
-// 1 to `last_slot` is raised when it closes, reports the entry errors of `report_id`
-// (report_setup_entry_errors) and shows it again.
-void show_until_entries_pass(int32_t report_id, int last_slot,
-                             const std::function<void(bool first_showing)>& show);
+// 1 to `last_slot` is raised when it closes, has the entry errors reported by `report`
+// (a call of report_setup_entry_errors) and shows it again.
+void show_until_entries_pass(int last_slot, const std::function<void(bool first_showing)>& show,
+                             const std::function<void()>& report);
 
 }  // namespace setup_fields

@@ -38,9 +38,10 @@ void on_meteorological_parameters_menu(bool) {
     if (!refused_for_run_in_progress()) {
         install_scalar_parent_routines();
         platform::Dialog dialog;
-        show_until_entries_pass(METEOROLOGICAL_DIALOG, HUMIDITY_SLOT, [&](bool first) {
-            show_meteorological_dialog(dialog, first, humidity_percent);
-        });
+        show_until_entries_pass(
+            HUMIDITY_SLOT,
+            [&](bool first) { show_meteorological_dialog(dialog, first, humidity_percent); },
+            [] { report_setup_entry_errors(METEOROLOGICAL_DIALOG); });
     }
     close_message_window();
 }

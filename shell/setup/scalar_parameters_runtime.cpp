@@ -90,8 +90,9 @@ void on_runtime_parameters_menu(bool) {
     cancel_values.tolerance = model_parameters.tolerance;
     if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
-        show_until_entries_pass(RUNTIME_PARAMETERS_DIALOG, OUTPUT_POINTS_SLOT,
-                                [&](bool first) { show_runtime_dialog(dialog, first); });
+        show_until_entries_pass(
+            OUTPUT_POINTS_SLOT, [&](bool first) { show_runtime_dialog(dialog, first); },
+            [] { report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG); });
     }
     close_message_window();
 }

@@ -43,8 +43,9 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
 
 void edit_voc_parameters() {
     platform::Dialog dialog;
-    show_until_entries_pass(VOC_PARAMETERS_DIALOG, LAST_TESTED_SLOT,
-                            [&](bool first) { show_voc_dialog(dialog, first); });
+    show_until_entries_pass(
+        LAST_TESTED_SLOT, [&](bool first) { show_voc_dialog(dialog, first); },
+        [] { report_setup_entry_errors(VOC_PARAMETERS_DIALOG); });
 }
 
 }  // namespace
