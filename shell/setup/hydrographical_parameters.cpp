@@ -1,5 +1,6 @@
 #include "shell/setup/hydrographical_parameters.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,13 +15,19 @@
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/hydrographical_parameters_profile.h"
-#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
 
 constexpr int POINT_COUNT_SLOT = 1;  // slot of entry_error_flags
+constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
+
+constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
+constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";
+constexpr std::string_view VIEW_PROFILE_TEXT = "Press OK\nto Continue";
+constexpr std::string_view VIEW_PROFILE_CAPTION = "Information";
 
 // The point-count text of 1193 (POINT_COUNT_TEXT_LENGTH characters), apart from the
 // kept texts of entry_error_flags, which a monthly series entry from dialog 112 rewrites.
@@ -53,9 +60,12 @@ std::optional<int> typed_point_count(std::string_view text) {
     return std::nullopt;
 }
 
-// The box text of a count outside 1 to MAX_PROFILE_POINTS.
+// The box text of a count outside 1 to MAX_PROFILE_POINTS: above it, the text names the
+// limit.
 std::string refused_count_text(int count) {
-    return count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text();
+    if (count < 1) return std::string(INVALID_POINT_COUNT_TEXT);
+    return "Too Many Profile Points\nNumber of points in profile must be <= " +
+           std::to_string(MAX_PROFILE_POINTS);
 }
 
 // Refuses a typed count outside 1 to MAX_PROFILE_POINTS: raises the count's entry error
@@ -84,7 +94,7 @@ void show_profile_entry_dialog() {
 // One showing of dialog 112 with the kept point-count text and the series status.
 void show_hydrographical_parameters_dialog() {
     platform::Dialog dialog;
-    setup_fields::show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
+    show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
         loaded.set_text(POINT_COUNT_EDIT, point_count_text);
         show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, loaded);
     });
@@ -95,17 +105,12 @@ void show_hydrographical_parameters_dialog() {
 void show_until_point_count_valid() {
     install_hydrographical_parameters_routines();
     keep_point_count_text(platform::format_integer(lake_profile.npoints, 5));
-    setup_fields::show_until_entries_pass(
+    show_until_entries_pass(
         POINT_COUNT_SLOT, [](bool) { show_hydrographical_parameters_dialog(); },
         report_refused_point_count);
 }
 
 }  // namespace
-
-std::string too_many_points_text() {
-    return "Too Many Profile Points\nNumber of points in profile must be <= " +
-           std::to_string(MAX_PROFILE_POINTS);
-}
 
 void install_hydrographical_parameters_routines() {
     set_parent_routines(HYDROGRAPHICAL_DIALOG,
@@ -116,14 +121,14 @@ void install_hydrographical_parameters_routines() {
 }
 
 void on_hydrographical_parameters_menu(bool) {
-    if (!setup_fields::setup_menu_may_start()) return;
+    if (!setup_menu_may_start()) return;
     if (!refused_for_run_in_progress()) show_until_point_count_valid();
     close_message_window();
 }
 
 void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
     LakeVol();
 }
 

@@ -14,10 +14,6 @@
 // Everything here runs on the GUI thread, inside the menu routine. The records of this
 // family (work_profile, points_entered) and their reset are in the profile header.
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-
 #include "platform/dialogs.h"
 
 // ---- Dialog 112 ----------------------------------------------------------------------
@@ -25,17 +21,6 @@
 inline constexpr int POINT_COUNT_EDIT = 1193;
 inline constexpr int ENTER_PROFILE_BUTTON = 1064;
 inline constexpr int VIEW_PROFILE_BUTTON = 1162;
-inline constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
-
-// ---- Boxes ---------------------------------------------------------------------------
-
-inline constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
-inline constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";
-inline constexpr std::string_view VIEW_PROFILE_TEXT = "Press OK\nto Continue";
-inline constexpr std::string_view VIEW_PROFILE_CAPTION = "Information";
-
-// The box of a point count above MAX_PROFILE_POINTS, naming the limit.
-std::string too_many_points_text();
 
 // ---- Routines ------------------------------------------------------------------------
 

@@ -17,7 +17,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "platform/dialogs.h"
 
@@ -42,13 +41,6 @@ inline constexpr int RUNTIME_VOC_INPUT_BUTTON = 1151;
 inline constexpr int RUNTIME_ATM_VOC_BUTTON = 1089;
 
 inline constexpr int RUNTIME_PARAMETERS_DIALOG = 110;
-
-// Characters of a field text read from these dialogs.
-inline constexpr std::size_t SCALAR_FIELD_LENGTH = 72;
-
-// The caption of the VOC menu's refusal during a run that is not paused, as the program
-// has always written it (the other set-up commands write " PARAMETER SETUP ERROR").
-inline constexpr std::string_view VOC_PARAMETERS_RUNNING_CAPTION = " PARAMETER setUP ERROR";
 
 // ---- Menu routines ---------------------------------------------------------------------
 
