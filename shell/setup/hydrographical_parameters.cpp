@@ -100,6 +100,16 @@ void show_hydrographical_parameters_dialog() {
     });
 }
 
+// Installs the routines of dialog 112 (OK, "Enter Profile", "View Profile") in its row
+// of the parent rebuild table of the series entry.
+void install_hydrographical_parameters_routines() {
+    set_parent_routines(HYDROGRAPHICAL_DIALOG,
+                        {.ok = on_hydrographical_parameters_ok,
+                         .cancel = {},
+                         .buttons = {{ENTER_PROFILE_BUTTON, on_enter_profile},
+                                     {VIEW_PROFILE_BUTTON, on_view_profile}}});
+}
+
 // Shows dialog 112, again after an entry error report as long as its point count is
 // refused when it closes.
 void show_until_point_count_valid() {
@@ -111,14 +121,6 @@ void show_until_point_count_valid() {
 }
 
 }  // namespace
-
-void install_hydrographical_parameters_routines() {
-    set_parent_routines(HYDROGRAPHICAL_DIALOG,
-                        {.ok = on_hydrographical_parameters_ok,
-                         .cancel = {},
-                         .buttons = {{ENTER_PROFILE_BUTTON, on_enter_profile},
-                                     {VIEW_PROFILE_BUTTON, on_view_profile}}});
-}
 
 void on_hydrographical_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;

@@ -40,7 +40,3 @@ void on_enter_profile(platform::Dialog& dialog, int control_id, platform::Dialog
 // "View Profile": lists the committed profile in the message window, waits for the
 // "Press OK" box, and rebuilds dialog 112 with the point count "Enter Profile" last read.
 void on_view_profile(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
-
-// Installs the routines of dialog 112 (OK, "Enter Profile", "View Profile") in its row
-// of the parent rebuild table of the series entry.
-void install_hydrographical_parameters_routines();
