@@ -34,9 +34,9 @@ void clear_slots(int first, int last);
 std::optional<double> read_slot_passing(const platform::Dialog& dialog, int control_id,
                                         int slot, const std::function<bool(double)>& passes);
 
-// Install the routines of the dialogs each menu shows in their rows of the series
-// entry's rebuild table: dialog 103; dialogs 102 (with the diffusivity and solubility
-// buttons) and 116.
+// Each installs the routines of the dialogs its menu shows in their rows of the series
+// entry's rebuild table: the meteorological menu's dialog 103; the VOC menu's dialogs 102
+// (with the diffusivity and solubility buttons) and 116.
 void install_meteorological_parameters_routines();
 void install_voc_parameters_routines();
 
