@@ -1,5 +1,6 @@
 #include "platform/free_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -78,18 +79,26 @@ std::optional<double> parse_real(std::string_view text) {
     return negative ? -value : value;
 }
 
-// An integer constant: [sign] digits, within the range of int.
-std::optional<int> parse_integer(std::string_view text) {
+struct WholeNumber {
+    ReadStatus status = ReadStatus::BAD_VALUE;
+    int value = 0;  // OUT_OF_RANGE: the bound of the number's sign
+};
+
+// An integer constant: [sign] digits; OK within the range of int, OUT_OF_RANGE beyond it.
+WholeNumber parse_integer(std::string_view text) {
     bool negative = false;
     take_sign(text, negative);
-    if (text.empty() || !is_digit(text.front())) return std::nullopt;
+    if (text.empty() || !std::all_of(text.begin(), text.end(), is_digit)) return {};
     long long magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    const bool fits =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude).ec == std::errc{};
     const long long value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(value);
+    if (!fits || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        return {ReadStatus::OUT_OF_RANGE,
+                negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max()};
+    }
+    return {ReadStatus::OK, int(value)};
 }
 
 // ---------------------------------------------------------------------------
@@ -196,9 +205,10 @@ bool assign(const ReadTarget& target, const Item& item) {
         if (value) **real = *value;
         return value.has_value();
     }
-    const auto value = parse_integer(item.text);
-    if (value) *std::get<int*>(target) = *value;
-    return value.has_value();
+    const WholeNumber number = parse_integer(item.text);
+    if (number.status != ReadStatus::OK) return false;
+    *std::get<int*>(target) = number.value;
+    return true;
 }
 
 struct ReadOutcome {
@@ -241,14 +251,19 @@ private:
     std::size_t next_ = 0;
 };
 
-// The field's one value; any further item after it (a second value, a slash) fails the
-// field, so that nothing typed is dropped unseen.
-ReadStatus read_single_value(std::string_view text, ReadTarget target) {
+// The field's one value; nothing when it holds none, or a further item after it (a
+// second value, a slash), so that nothing typed is dropped unseen.
+std::optional<Item> single_item(std::string_view text) {
     LineCursor lines(std::make_unique<VectorLines>(std::vector<std::string>{std::string(text)}));
     ItemScanner scanner(lines);
-    const Item item = scanner.next();
-    const bool alone = item.kind == ItemKind::VALUE && scanner.next().kind == ItemKind::END;
-    return alone && assign(target, item) ? ReadStatus::OK : ReadStatus::BAD_VALUE;
+    Item item = scanner.next();
+    if (item.kind != ItemKind::VALUE || scanner.next().kind != ItemKind::END) return std::nullopt;
+    return item;
+}
+
+ReadStatus read_single_value(std::string_view text, ReadTarget target) {
+    const std::optional<Item> item = single_item(text);
+    return item && assign(target, *item) ? ReadStatus::OK : ReadStatus::BAD_VALUE;
 }
 
 }  // namespace
@@ -327,6 +342,14 @@ ReadStatus read_value(std::string_view text, double& value) {
 
 ReadStatus read_value(std::string_view text, int& value) {
     return read_single_value(text, &value);
+}
+
+ReadStatus read_whole_number(std::string_view text, int& value) {
+    const std::optional<Item> item = single_item(text);
+    if (!item || item->quoted) return ReadStatus::BAD_VALUE;
+    const WholeNumber number = parse_integer(item->text);
+    if (number.status != ReadStatus::BAD_VALUE) value = number.value;
+    return number.status;
 }
 
 }  // namespace platform

@@ -26,6 +26,7 @@ enum class ReadStatus {
     OK,
     END_OF_FILE,
     BAD_VALUE,
+    OUT_OF_RANGE,  // read_whole_number only: a whole number beyond the range of int
 };
 
 using ReadTarget = std::variant<double*, int*, std::string*>;
@@ -105,5 +106,10 @@ private:
 // the value ("1,5", "5 abc", "1 2", "5 /"), is BAD_VALUE.
 ReadStatus read_value(std::string_view text, double& value);
 ReadStatus read_value(std::string_view text, int& value);
+
+// A single whole number typed into a dialog field, read as read_value reads it, except
+// that a whole number beyond the range of int is OUT_OF_RANGE, with `value` the bound of
+// its sign.
+ReadStatus read_whole_number(std::string_view text, int& value);
 
 }  // namespace platform

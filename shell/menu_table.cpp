@@ -25,7 +25,6 @@ constexpr MenuEntry platform_command(int menu, std::string_view text, Predefined
 
 }  // namespace
 
-// Program commands still nullptr are wired with their menu routines.
 const std::array<MenuEntry, MENU_ENTRY_COUNT> MENU_ENTRIES = {{
     title(1, "&File"),
     program(1, "&Read VOC Parameter File", on_read_parameter_file_menu),
@@ -67,8 +66,6 @@ bool append_menu_entry(const MenuEntry& entry) {
     case MenuEntryKind::PROGRAM:
         break;
     }
-    platform::MenuRoutine routine;
-    if (entry.routine != nullptr) routine = entry.routine;
     return windowing.append_menu_entry(entry.menu, platform::MENU_ENABLED, entry.text,
-                                       std::move(routine));
+                                       platform::MenuRoutine(entry.routine));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The menu bar as one table: the 26 entries in the order they are appended, each with
 // its menu (1 to 5, counted from the left) and what it does. The first entry of each
-// menu is the menu's title. A program command whose routine is still nullptr is shown
-// disabled; wiring it is giving its row the routine.
+// menu is the menu's title.
 
 #include <array>
 #include <string_view>
@@ -21,7 +20,7 @@ struct MenuEntry {
     int menu = 0;  // 1 = leftmost
     std::string_view text;
     MenuEntryKind kind = MenuEntryKind::TITLE;
-    MenuCommand routine = nullptr;  // PROGRAM: the routine, nullptr while not wired
+    MenuCommand routine = nullptr;  // PROGRAM: the routine
     platform::PredefinedCommand command = platform::PredefinedCommand::NONE;  // PLATFORM
 };
 

@@ -1,9 +1,7 @@
 #pragma once
 // The GUI thread's message buffers: the caption and text of the box a menu command or
-// dialog routine is about to show. The set-up commands build their boxes here, and a
-// routine that shows the box of another's text (the entry error report without a block
-// of its own) shows what its caller last left in message_text. The worker thread never
-// touches these buffers; it keeps its own.
+// dialog routine is about to show. The set-up commands build their boxes here. The
+// worker thread never touches these buffers; it keeps its own.
 //
 // Both members are fixed-length texts: always exactly MESSAGE_BUFFER_LENGTH characters,
 // blank-padded on the right (trailing blanks are not shown in a box).

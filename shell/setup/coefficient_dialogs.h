@@ -10,7 +10,6 @@
 // with the texts it held when the button was pressed. Errors are shown in boxes while
 // the dialog stays open. Everything here runs on the GUI thread.
 
-#include <cstddef>
 #include <cstdint>
 
 #include "platform/dialogs.h"
@@ -37,9 +36,6 @@ inline constexpr int SALINITY_EDIT = 1080;
 inline constexpr int SOLUBILITY_TIME_EDIT = 1239;
 inline constexpr int SOLUBILITY_RECALCULATE_BUTTON = 1241;
 inline constexpr int SOLUBILITY_TEXT = 1240;
-
-// Characters of a field text read from these dialogs.
-inline constexpr std::size_t COEFFICIENT_FIELD_LENGTH = 90;
 
 // The method the "Use:" radio buttons show: set to the method in force when a dialog
 // opens, made the method in force only by a successful OK.

@@ -10,7 +10,7 @@
 #include "shell/message_buffers.h"
 #include "shell/setup/coefficient_dialogs.h"
 #include "shell/setup/coefficient_dialogs_shared.h"
-#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_dialog.h"
 
 using namespace coefficient_dialogs;
 
@@ -122,7 +122,7 @@ void on_diffusivity_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
                           : read_molar_volume(dialog);
     if (!read || !diffusivity_positive_throughout()) return;  // what was read stays stored
     model_parameters.diffusivity_method = pending_diffusivity_method;
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }
 
 void on_diffusivity_cancel(platform::Dialog& dialog, int, platform::DialogEvent) {
@@ -134,7 +134,7 @@ void on_diffusivity_cancel(platform::Dialog& dialog, int, platform::DialogEvent)
     } else {
         model_parameters.molar_volume = kept.molar_volume;
     }
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }
 
 void reset_diffusivity_dialog() {

@@ -11,7 +11,7 @@
 #include "shell/message_buffers.h"
 #include "shell/setup/coefficient_dialogs.h"
 #include "shell/setup/coefficient_dialogs_shared.h"
-#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_dialog.h"
 
 using namespace coefficient_dialogs;
 
@@ -164,13 +164,13 @@ void on_solubility_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
         return;
     }
     model_parameters.solubility_method = pending_solubility_method;
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }
 
 void on_solubility_cancel(platform::Dialog& dialog, int, platform::DialogEvent) {
     model_parameters.solubility_method = kept.method;
     put_back(kept.method, kept.values);
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }
 
 void reset_solubility_dialog() {

@@ -181,12 +181,13 @@ void write_message_window(const ReportBlock& block) {
 
 }  // namespace
 
-void report_setup_entry_errors(int32_t id) {
+void report_setup_entry_errors(int32_t id, std::string_view summary) {
     set_message_caption(SETUP_ERROR_CAPTION);
     if (const std::optional<ReportBlock> block = block_of(id)) {
         write_message_window(*block);
-        set_message_text(block->summary);
+        summary = block->summary;
     }
+    set_message_text(summary);
     run_control.message_window_open = true;
     show_message_from_buffers(platform::MESSAGE_EXCLAMATION);
 }

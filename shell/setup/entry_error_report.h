@@ -52,11 +52,11 @@ void reset_entry_error_flags();
 
 // The report for a dialog resource id (102, 103, 110) or the Enter Data / Enter Series
 // control id of a series: the caption " PARAMETER SETUP ERROR"; for an id with a block,
-// the message window titled by the block, its lines for the raised flags and the
-// block's summary text; then message_window_open set and the box shown (0x30) with
-// message_text. An id without a block (112) shows message_text as the caller left it.
-// The flags are left as they were.
-void report_setup_entry_errors(int32_t id);
+// the message window titled by the block and its lines for the raised flags; then
+// message_window_open set and the box shown (0x30) with the block's summary text. An id
+// without a block (112) opens no window and shows `summary`, the caller's text, in the
+// box; an id with a block passes none. The flags are left as they were.
+void report_setup_entry_errors(int32_t id, std::string_view summary = {});
 
 // Closes the message window (nothing when it is not open) and clears
 // run_control.message_window_open. Every set-up command calls it before its next window.

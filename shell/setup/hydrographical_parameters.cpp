@@ -1,9 +1,7 @@
 #include "shell/setup/hydrographical_parameters.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +14,19 @@
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/hydrographical_parameters_profile.h"
-#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
 
 constexpr int POINT_COUNT_SLOT = 1;  // slot of entry_error_flags
+constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
+
+constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
+constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";
+constexpr std::string_view VIEW_PROFILE_TEXT = "Press OK\nto Continue";
+constexpr std::string_view VIEW_PROFILE_CAPTION = "Information";
 
 // The point-count text of 1193 (POINT_COUNT_TEXT_LENGTH characters), apart from the
 // kept texts of entry_error_flags, which a monthly series entry from dialog 112 rewrites.
@@ -34,50 +38,49 @@ void keep_point_count_text(std::string_view typed) {
 constexpr int32_t FIRST_LAKE_SERIES = WATER_TEMPERATURE;
 constexpr int32_t LAST_LAKE_SERIES = OUTFLOW_HEIGHT;
 
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The first value of a typed text: from its first non-blank to a blank, comma or slash.
-std::string_view first_item(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    text.remove_prefix(first);
-    return text.substr(0, text.find_first_of(" ,/"));
-}
-
-bool is_whole_number(std::string_view item) {
-    if (!item.empty() && (item.front() == '+' || item.front() == '-')) item.remove_prefix(1);
-    return !item.empty() && std::all_of(item.begin(), item.end(), is_digit);
-}
-
-// True when nothing but blanks and a comma follows the first item of the text.
-bool nothing_after(std::string_view text, std::string_view item) {
-    const std::size_t end = static_cast<std::size_t>(item.data() - text.data()) + item.size();
-    return text.find_first_not_of(" ,", end) == std::string_view::npos;
+// A whole number alone in the text; one beyond the range of int is the bound of its sign.
+std::optional<int> whole_number(std::string_view text) {
+    int number = 0;
+    if (platform::read_whole_number(text, number) == platform::ReadStatus::BAD_VALUE) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 // The whole number typed as the point count; nothing when the text holds none. A whole
 // number beyond the range of int counts as the bound of its sign, so that it is refused
 // as too large or too small instead of being ignored; a whole number with a further item
 // after it counts as 0, so that it is refused as invalid instead of being cut short.
-std::optional<long long> typed_point_count(std::string_view text) {
-    int count = 0;
-    if (platform::read_value(text, count) == platform::ReadStatus::OK) return count;
-    const std::string_view item = first_item(text);
-    if (!is_whole_number(item)) return std::nullopt;
-    if (!nothing_after(text, item)) return 0;
-    return item.front() == '-' ? std::numeric_limits<long long>::min()
-                               : std::numeric_limits<long long>::max();
+std::optional<int> typed_point_count(std::string_view text) {
+    if (const std::optional<int> count = whole_number(text)) return count;
+    std::string first_item;
+    platform::FreeFormatReader({std::string(text)}).read({&first_item});
+    if (whole_number(first_item)) return 0;
+    return std::nullopt;
+}
+
+// The box text of a count outside 1 to MAX_PROFILE_POINTS: above it, the text names the
+// limit.
+std::string refused_count_text(int count) {
+    if (count < 1) return std::string(INVALID_POINT_COUNT_TEXT);
+    return "Too Many Profile Points\nNumber of points in profile must be <= " +
+           std::to_string(MAX_PROFILE_POINTS);
 }
 
 // Refuses a typed count outside 1 to MAX_PROFILE_POINTS: raises the count's entry error
-// and shows its box, built in the message buffers so that the report of dialog 112 that
-// follows shows it again. True when refused.
-bool refused_point_count(long long count) {
+// and shows its box. True when refused.
+bool refused_point_count(int count) {
     if (count >= 1 && count <= MAX_PROFILE_POINTS) return false;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = true;
-    show_message(count < 1 ? std::string(INVALID_POINT_COUNT_TEXT) : too_many_points_text(),
-                 POINT_COUNT_CAPTION, platform::MESSAGE_EXCLAMATION);
+    show_message(refused_count_text(count), POINT_COUNT_CAPTION, platform::MESSAGE_EXCLAMATION);
     return true;
+}
+
+// The entry error report of dialog 112, which has no block of its own: the box of the
+// count that "Enter Profile" refused last, the one the kept text still holds.
+void report_refused_point_count() {
+    const int count = typed_point_count(point_count_text).value_or(0);
+    report_setup_entry_errors(HYDROGRAPHICAL_DIALOG, refused_count_text(count));
 }
 
 void show_profile_entry_dialog() {
@@ -90,28 +93,14 @@ void show_profile_entry_dialog() {
 // One showing of dialog 112 with the kept point-count text and the series status.
 void show_hydrographical_parameters_dialog() {
     platform::Dialog dialog;
-    setup_fields::show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
+    show_setup_dialog(dialog, HYDROGRAPHICAL_DIALOG, [](platform::Dialog& loaded) {
         loaded.set_text(POINT_COUNT_EDIT, point_count_text);
         show_series_status(FIRST_LAKE_SERIES, LAST_LAKE_SERIES, loaded);
     });
 }
 
-// Shows dialog 112, again after an entry error report as long as its point count is
-// refused when it closes.
-void show_until_point_count_valid() {
-    install_hydrographical_parameters_routines();
-    keep_point_count_text(platform::format_integer(lake_profile.npoints, 5));
-    setup_fields::show_until_entries_pass(HYDROGRAPHICAL_DIALOG, POINT_COUNT_SLOT,
-                                          [](bool) { show_hydrographical_parameters_dialog(); });
-}
-
-}  // namespace
-
-std::string too_many_points_text() {
-    return "Too Many Profile Points\nNumber of points in profile must be <= " +
-           std::to_string(MAX_PROFILE_POINTS);
-}
-
+// Installs the routines of dialog 112 (OK, "Enter Profile", "View Profile") in its row
+// of the parent rebuild table of the series entry.
 void install_hydrographical_parameters_routines() {
     set_parent_routines(HYDROGRAPHICAL_DIALOG,
                         {.ok = on_hydrographical_parameters_ok,
@@ -120,15 +109,27 @@ void install_hydrographical_parameters_routines() {
                                      {VIEW_PROFILE_BUTTON, on_view_profile}}});
 }
 
+// Shows dialog 112, again after an entry error report as long as its point count is
+// refused when it closes.
+void show_until_point_count_valid() {
+    install_hydrographical_parameters_routines();
+    keep_point_count_text(platform::format_integer(lake_profile.npoints, 5));
+    show_until_entries_pass(
+        POINT_COUNT_SLOT, [](bool) { show_hydrographical_parameters_dialog(); },
+        report_refused_point_count);
+}
+
+}  // namespace
+
 void on_hydrographical_parameters_menu(bool) {
-    if (!setup_fields::setup_menu_may_start()) return;
+    if (!setup_menu_may_start()) return;
     if (!refused_for_run_in_progress()) show_until_point_count_valid();
     close_message_window();
 }
 
 void on_hydrographical_parameters_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
     LakeVol();
 }
 
@@ -136,9 +137,9 @@ void on_enter_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     points_entered = 0;
     entry_error_flags.invalid(POINT_COUNT_SLOT) = false;
     keep_point_count_text(dialog.get_text(POINT_COUNT_EDIT, POINT_COUNT_TEXT_LENGTH));
-    const std::optional<long long> count = typed_point_count(point_count_text);
+    const std::optional<int> count = typed_point_count(point_count_text);
     if (count && refused_point_count(*count)) return;
-    create_work_profile(count ? static_cast<int32_t>(*count) : lake_profile.npoints);
+    create_work_profile(count.value_or(lake_profile.npoints));
 
     pressed_button_id = ENTER_PROFILE_BUTTON;
     close_parent_dialog(dialog, ENTER_PROFILE_BUTTON);
@@ -153,9 +154,6 @@ void on_view_profile(platform::Dialog& dialog, int, platform::DialogEvent) {
     dialog.set_text(POINT_COUNT_EDIT, point_count_text);
     close_parent_dialog(dialog, VIEW_PROFILE_BUTTON);
     write_profile_listing();
-    // Shown straight, not through the message buffers: they keep the text of a refused
-    // point count for the report that may follow when dialog 112 closes.
-    platform::windowing().message_box(VIEW_PROFILE_TEXT, VIEW_PROFILE_CAPTION,
-                                      platform::MESSAGE_OK);
+    show_message(VIEW_PROFILE_TEXT, VIEW_PROFILE_CAPTION, platform::MESSAGE_OK);
     reopen_parent_dialog(dialog);
 }

@@ -14,26 +14,8 @@
 // Everything here runs on the GUI thread, inside the menu routine. The records of this
 // family (work_profile, points_entered) and their reset are in the profile header.
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-
 #include "platform/dialogs.h"
 #include "shell/setup/setup_dialog_ids.h"
-
-// ---- Dialog 112 (its shared ids are in setup_dialog_ids.h) ----------------------------
-
-inline constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
-
-// ---- Boxes ---------------------------------------------------------------------------
-
-inline constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
-inline constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";
-inline constexpr std::string_view VIEW_PROFILE_TEXT = "Press OK\nto Continue";
-inline constexpr std::string_view VIEW_PROFILE_CAPTION = "Information";
-
-// The box of a point count above MAX_PROFILE_POINTS, naming the limit.
-std::string too_many_points_text();
 
 // ---- Routines ------------------------------------------------------------------------
 
@@ -53,7 +35,3 @@ void on_enter_profile(platform::Dialog& dialog, int control_id, platform::Dialog
 // "View Profile": lists the committed profile in the message window, waits for the
 // "Press OK" box, and rebuilds dialog 112 with the point count "Enter Profile" last read.
 void on_view_profile(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
-
-// Installs the routines of dialog 112 (OK, "Enter Profile", "View Profile") in its row
-// of the parent rebuild table of the series entry.
-void install_hydrographical_parameters_routines();

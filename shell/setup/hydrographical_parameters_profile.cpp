@@ -19,6 +19,8 @@ constexpr std::string_view LISTING_TITLE = "Lake Area versus Depth Profile";
 constexpr std::string_view LISTING_HEADER = " Point Number     Depth (m)      Area (m^2)";
 constexpr std::string_view LISTING_LINE_FORMAT = "(TR5,I3,TR9,F10.3,G16.4)";
 constexpr char ENTERED_MARK = 'm';
+constexpr std::size_t POINT_LINE_LENGTH = 45;  // characters of a point line
+constexpr std::string_view POINT_OK_TEXT = "Point OK";
 
 // ---- The point line ------------------------------------------------------------------
 

@@ -28,11 +28,8 @@ inline constexpr int ENTER_POINT_BUTTON = 1191;
 inline constexpr int POINTS_ENTERED_TEXT = 1188;
 inline constexpr int PROFILE_MESSAGE_TEXT = 1235;  // status and error text
 
-inline constexpr std::size_t POINT_LINE_LENGTH = 45;  // characters of a point line
-
 // ---- Texts of control 1235 -----------------------------------------------------------
 
-inline constexpr std::string_view POINT_OK_TEXT = "Point OK";
 inline constexpr std::string_view POINT_READ_ERROR_TEXT =
     "Error reading current data point\nvalid format is:\n  pnt#   depth   area";
 inline constexpr std::string_view POINT_ABOVE_COUNT_TEXT =

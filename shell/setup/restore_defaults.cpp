@@ -5,7 +5,7 @@
 #include "engine/model_data.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
-#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
@@ -32,7 +32,7 @@ void on_restore_defaults_menu(bool) {
     const auto attach_yes = [](platform::Dialog& loaded) {
         loaded.attach(platform::DIALOG_OK, on_restore_defaults_yes);
     };
-    const int answer = setup_fields::show_setup_dialog(dialog, RESTORE_DEFAULTS_DIALOG, attach_yes);
+    const int answer = show_setup_dialog(dialog, RESTORE_DEFAULTS_DIALOG, attach_yes);
     if (answer != platform::DIALOG_OK) return;
     show_message("Setup parameters reset to\ntheir default values", "Information",
                  platform::MESSAGE_OK);
@@ -40,5 +40,5 @@ void on_restore_defaults_menu(bool) {
 
 void on_restore_defaults_yes(platform::Dialog& dialog, int, platform::DialogEvent) {
     restore_default_data_set();
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }

@@ -17,7 +17,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "engine/series_table.h"
 #include "platform/dialogs.h"
@@ -36,13 +35,6 @@ inline constexpr int COMMENT_2_EDIT = 1088;
 // Dialog 116.
 inline constexpr int RUNTIME_VOC_INPUT_BUTTON = series_facts(VOC_INPUT).enter_series_button;
 inline constexpr int RUNTIME_ATM_VOC_BUTTON = series_facts(ATM_VOC_CONC).enter_series_button;
-
-// Characters of a field text read from these dialogs.
-inline constexpr std::size_t SCALAR_FIELD_LENGTH = 72;
-
-// The caption of the VOC menu's refusal during a run that is not paused, as the program
-// has always written it (the other set-up commands write " PARAMETER SETUP ERROR").
-inline constexpr std::string_view VOC_PARAMETERS_RUNNING_CAPTION = " PARAMETER setUP ERROR";
 
 // ---- Menu routines ---------------------------------------------------------------------
 

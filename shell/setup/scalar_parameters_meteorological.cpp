@@ -6,11 +6,12 @@
 #include "platform/numbers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
-#include "shell/setup/scalar_parameters_fields.h"
-#include "shell/setup/setup_refusals.h"
+#include "shell/setup/scalar_parameters_shared.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
+#include "shell/setup/setup_refusals.h"
 
-using namespace setup_fields;
+using namespace scalar_parameters;
 
 namespace {
 
@@ -24,23 +25,30 @@ void show_meteorological_dialog(platform::Dialog& dialog, bool first_showing,
             entry_error_flags.keep_text(HUMIDITY_SLOT,
                                         platform::format_fixed(humidity_percent, 7, 2));
         }
-        loaded.set_text(RELATIVE_HUMIDITY_EDIT, slot_text(HUMIDITY_SLOT));
+        loaded.set_text(RELATIVE_HUMIDITY_EDIT, entry_error_flags.text(HUMIDITY_SLOT));
         show_series_status(AIR_TEMPERATURE, ATM_PRESSURE, loaded);
     });
 }
 
 }  // namespace
 
+void scalar_parameters::install_meteorological_parameters_routines() {
+    set_parent_routines(METEOROLOGICAL_DIALOG, {.ok = on_meteorological_parameters_ok,
+                                                .cancel = on_meteorological_parameters_cancel,
+                                                .buttons = {}});
+}
+
 void on_meteorological_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;
     const double humidity_percent = model_parameters.relative_humidity * 100.0;
     cancel_values.relative_humidity = model_parameters.relative_humidity;
     if (!refused_for_run_in_progress()) {
-        install_scalar_parent_routines();
+        install_meteorological_parameters_routines();
         platform::Dialog dialog;
-        show_until_entries_pass(METEOROLOGICAL_DIALOG, HUMIDITY_SLOT, [&](bool first) {
-            show_meteorological_dialog(dialog, first, humidity_percent);
-        });
+        show_until_entries_pass(
+            HUMIDITY_SLOT,
+            [&](bool first) { show_meteorological_dialog(dialog, first, humidity_percent); },
+            [] { report_setup_entry_errors(METEOROLOGICAL_DIALOG); });
     }
     close_message_window();
 }
@@ -58,6 +66,6 @@ void on_meteorological_parameters_ok(platform::Dialog& dialog, int, platform::Di
 void on_meteorological_parameters_cancel(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
     model_parameters.relative_humidity = cancel_values.relative_humidity;
-    slot_invalid(HUMIDITY_SLOT) = false;
+    entry_error_flags.invalid(HUMIDITY_SLOT) = false;
     close_with_ok(dialog);
 }

@@ -5,8 +5,8 @@
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
-#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
 
 bool wait_until_worker_parked() {
     run_control.setup_dialog_open = true;
@@ -18,10 +18,10 @@ bool wait_until_worker_parked() {
 
 void change_series_during_pause() {
     platform::Dialog dialog;
-    setup_fields::show_setup_dialog(dialog, RUNTIME_VOC_DIALOG, [](platform::Dialog&) {});
+    show_setup_dialog(dialog, RUNTIME_VOC_DIALOG, [](platform::Dialog&) {});
 }
 
 void on_runtime_voc_changes_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }

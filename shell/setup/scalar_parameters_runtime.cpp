@@ -1,6 +1,7 @@
 // Dialog 110 "Runtime Parameters": run length, output step and integrator tolerance, the
 // test that the run stays within the chart's output points, and the run title and two
 // comments, which only an OK without errors stores.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -9,10 +10,11 @@
 #include "platform/field_format.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
-#include "shell/setup/scalar_parameters_fields.h"
+#include "shell/setup/scalar_parameters_shared.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
-using namespace setup_fields;
+using namespace scalar_parameters;
 
 namespace {
 
@@ -56,7 +58,7 @@ void show_runtime_dialog(platform::Dialog& dialog, bool first_showing) {
         loaded.attach(platform::DIALOG_CANCEL, on_runtime_parameters_cancel);
         if (first_showing) fill_first_showing_texts();
         for (int k = 1; k <= LAST_TEXT_SLOT; ++k) {
-            loaded.set_text(FIELD_OF_SLOT[static_cast<std::size_t>(k - 1)], slot_text(k));
+            loaded.set_text(FIELD_OF_SLOT[static_cast<std::size_t>(k - 1)], entry_error_flags.text(k));
         }
     });
 }
@@ -73,7 +75,7 @@ void read_positive(const platform::Dialog& dialog, int slot, double& member) {
 
 void store_title_and_comments(const platform::Dialog& dialog) {
     for (std::size_t i = 0; i < TEXT_FIELDS.size(); ++i) {
-        std::string& text = slot_text(OUTPUT_POINTS_SLOT + static_cast<int>(i));
+        std::string& text = entry_error_flags.text(OUTPUT_POINTS_SLOT + static_cast<int>(i));
         text = dialog.get_text(TEXT_FIELDS[i].control_id, SCALAR_FIELD_LENGTH);
         std::string& member = model_parameters.*TEXT_FIELDS[i].member;
         member = platform::blank_padded(text, TITLE_LENGTH);
@@ -83,6 +85,14 @@ void store_title_and_comments(const platform::Dialog& dialog) {
 
 }  // namespace
 
+void commas_to_semicolons(std::string& text, std::size_t length) {
+    const std::size_t checked = std::min(length, text.size());
+    if (checked == 0) return;
+    const std::size_t last = text.find_last_not_of(' ', checked - 1);
+    if (last == std::string::npos) return;
+    std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(last) + 1, ',', ';');
+}
+
 void on_runtime_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;
     cancel_values.total_time_years = model_parameters.total_time_years;
@@ -90,8 +100,9 @@ void on_runtime_parameters_menu(bool) {
     cancel_values.tolerance = model_parameters.tolerance;
     if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
-        show_until_entries_pass(RUNTIME_PARAMETERS_DIALOG, OUTPUT_POINTS_SLOT,
-                                [&](bool first) { show_runtime_dialog(dialog, first); });
+        show_until_entries_pass(
+            OUTPUT_POINTS_SLOT, [&](bool first) { show_runtime_dialog(dialog, first); },
+            [] { report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG); });
     }
     close_message_window();
 }
@@ -103,7 +114,7 @@ void on_runtime_parameters_ok(platform::Dialog& dialog, int, platform::DialogEve
     read_positive(dialog, OUTPUT_STEP_SLOT, p.output_step_days);
     read_positive(dialog, TOLERANCE_SLOT, p.tolerance);
     // With the values now held: a field that failed keeps its earlier value here.
-    slot_invalid(OUTPUT_POINTS_SLOT) =
+    entry_error_flags.invalid(OUTPUT_POINTS_SLOT) =
         p.total_time_years * DAYS_PER_YEAR / p.output_step_days > MAX_OUTPUT_POINTS;
     if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
     close_with_ok(dialog);

@@ -2,26 +2,34 @@
 // concentration beside the buttons of its four series and of the diffusivity and
 // solubility dialogs. The "&VOC Parameters" menu routine also leads to dialog 116 while
 // a run is paused.
+#include <string_view>
+
 #include "engine/model_data.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
 #include "shell/run_commands.h"
+#include "shell/setup/coefficient_dialogs.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
-#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/scalar_parameters_paused_run.h"
+#include "shell/setup/scalar_parameters_shared.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
-using namespace setup_fields;
+using namespace scalar_parameters;
 
 namespace {
 
 constexpr int MOLECULAR_WEIGHT_SLOT = 1;
 constexpr int INITIAL_CONCENTRATION_SLOT = 2;
 constexpr int LAST_TESTED_SLOT = 4;  // the menu shows the dialog again while 1 to 4 hold one
+
+// The caption of the menu's refusal during a run that is not paused, as the program has
+// always written it (the other set-up commands write " PARAMETER SETUP ERROR").
+constexpr std::string_view RUNNING_CAPTION = " PARAMETER setUP ERROR";
 
 void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
     cancel_values.molecular_weight = model_parameters.molecular_weight;
@@ -35,30 +43,42 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
                 INITIAL_CONCENTRATION_SLOT,
                 platform::format_fixed(model_parameters.initial_concentration, 8, 3));
         }
-        loaded.set_text(MOLECULAR_WEIGHT_EDIT, slot_text(MOLECULAR_WEIGHT_SLOT));
-        loaded.set_text(INITIAL_CONCENTRATION_EDIT, slot_text(INITIAL_CONCENTRATION_SLOT));
+        loaded.set_text(MOLECULAR_WEIGHT_EDIT, entry_error_flags.text(MOLECULAR_WEIGHT_SLOT));
+        loaded.set_text(INITIAL_CONCENTRATION_EDIT,
+                        entry_error_flags.text(INITIAL_CONCENTRATION_SLOT));
         show_series_status(VOC_INPUT, HYPOLIMNION_LOSS_RATE, loaded);
     });
 }
 
 void edit_voc_parameters() {
     platform::Dialog dialog;
-    show_until_entries_pass(VOC_PARAMETERS_DIALOG, LAST_TESTED_SLOT,
-                            [&](bool first) { show_voc_dialog(dialog, first); });
+    show_until_entries_pass(
+        LAST_TESTED_SLOT, [&](bool first) { show_voc_dialog(dialog, first); },
+        [] { report_setup_entry_errors(VOC_PARAMETERS_DIALOG); });
 }
 
 }  // namespace
 
+void scalar_parameters::install_voc_parameters_routines() {
+    set_parent_routines(VOC_PARAMETERS_DIALOG,
+                        {.ok = on_voc_parameters_ok,
+                         .cancel = on_voc_parameters_cancel,
+                         .buttons = {{MODIFY_DIFFUSIVITY_BUTTON, on_modify_diffusivity},
+                                     {MODIFY_SOLUBILITY_BUTTON, on_modify_solubility}}});
+    set_parent_routines(RUNTIME_VOC_DIALOG,
+                        {.ok = on_runtime_voc_changes_ok, .cancel = {}, .buttons = {}});
+}
+
 void on_voc_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;
-    install_scalar_parent_routines();
+    install_voc_parameters_routines();
     if (!run_in_progress()) {
         edit_voc_parameters();
     } else if (run_control.running && run_control.paused && wait_until_worker_parked()) {
         close_message_window();
         change_series_during_pause();
     } else {
-        show_message(SETUP_WHILE_RUNNING_TEXT, VOC_PARAMETERS_RUNNING_CAPTION,
+        show_message(SETUP_WHILE_RUNNING_TEXT, RUNNING_CAPTION,
                      platform::MESSAGE_EXCLAMATION);
     }
     close_message_window();

@@ -5,6 +5,14 @@
 #include "shell/message_buffers.h"
 #include "shell/run_commands.h"
 
+namespace {
+
+constexpr std::string_view SETUP_DIALOG_OPEN_TEXT =
+    "Please close open set-up menu\nbefore opening new window";
+constexpr std::string_view SETUP_DIALOG_OPEN_CAPTION = "Window Error";
+
+}  // namespace
+
 bool refused_for_open_setup_dialog() {
     if (!run_control.setup_dialog_open) return false;
     show_message(SETUP_DIALOG_OPEN_TEXT, SETUP_DIALOG_OPEN_CAPTION, platform::MESSAGE_EXCLAMATION);

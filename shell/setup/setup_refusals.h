@@ -4,9 +4,6 @@
 
 #include <string_view>
 
-inline constexpr std::string_view SETUP_DIALOG_OPEN_TEXT =
-    "Please close open set-up menu\nbefore opening new window";
-inline constexpr std::string_view SETUP_DIALOG_OPEN_CAPTION = "Window Error";
 inline constexpr std::string_view SETUP_WHILE_RUNNING_TEXT =
     " Model running: cannot change parameters\nPress <Run\\Stop> to terminate";
 inline constexpr std::string_view SETUP_ERROR_CAPTION = " PARAMETER SETUP ERROR";

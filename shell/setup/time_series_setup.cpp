@@ -7,8 +7,8 @@
 #include "engine/series_table.h"
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
-#include "shell/setup/scalar_parameters_fields.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/setup_dialog.h"
 #include "shell/setup/setup_refusals.h"
 
 namespace {
@@ -45,9 +45,9 @@ void fill_row(platform::Dialog& dialog, const SeriesFacts& row) {
 
 void on_time_series_setup_menu(bool) {
     reset_message_buffers();
-    if (!setup_fields::setup_menu_may_start() || refused_for_run_in_progress()) return;
+    if (!setup_menu_may_start() || refused_for_run_in_progress()) return;
     platform::Dialog dialog;
-    setup_fields::show_setup_dialog(dialog, TIME_SERIES_SETUP_DIALOG, [](platform::Dialog& loaded) {
+    show_setup_dialog(dialog, TIME_SERIES_SETUP_DIALOG, [](platform::Dialog& loaded) {
         loaded.attach(platform::DIALOG_OK, on_time_series_setup_ok);
         for (const SeriesFacts& row : SERIES_TABLE) fill_row(loaded, row);
     });
@@ -55,7 +55,7 @@ void on_time_series_setup_menu(bool) {
 
 void on_time_series_setup_ok(platform::Dialog& dialog, int, platform::DialogEvent) {
     close_message_window();
-    setup_fields::close_with_ok(dialog);
+    close_with_ok(dialog);
 }
 
 void on_grid_step_click(platform::Dialog& dialog, int control_id, platform::DialogEvent) {

@@ -12,6 +12,7 @@ namespace {
 
 using platform::FreeFormatReader;
 using platform::read_value;
+using platform::read_whole_number;
 using platform::ReadStatus;
 
 // The bytes of a text held whole, split into lines as a file's bytes are.
@@ -153,6 +154,39 @@ TEST(IntegerValue, AcceptsOnlyWholeNumbersInRange) {
     for (const char* bad : {"1.5", "1e2", "word", "", "3000000000", "--1", "4 5", "4,5"}) {
         EXPECT_EQ(read_value(bad, value), ReadStatus::BAD_VALUE) << bad;
         EXPECT_EQ(value, 4) << bad;
+    }
+}
+
+// Beyond the range of int a whole number is out of range, not bad, and reads as the bound
+// of its sign; everything else reads as read_value reads it.
+TEST(WholeNumber, ReadsAsADialogFieldWithItsRange) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    constexpr int BOTTOM = std::numeric_limits<int>::min();
+    struct Case {
+        const char* text;
+        ReadStatus status;
+        int value;  // expected; the target starts as -7
+    };
+    const Case cases[] = {
+        {" 12 ", ReadStatus::OK, 12},
+        {"-2147483648", ReadStatus::OK, BOTTOM},
+        {"2147483647,", ReadStatus::OK, TOP},
+        {"2147483648", ReadStatus::OUT_OF_RANGE, TOP},
+        {"+99999999999999999999999", ReadStatus::OUT_OF_RANGE, TOP},
+        {"-2147483649", ReadStatus::OUT_OF_RANGE, BOTTOM},
+        {"-99999999999999999999999", ReadStatus::OUT_OF_RANGE, BOTTOM},
+        {"99999999999 1", ReadStatus::BAD_VALUE, -7},
+        {"99999999999 /", ReadStatus::BAD_VALUE, -7},
+        {"'99999999999'", ReadStatus::BAD_VALUE, -7},
+        {"9999999999.5", ReadStatus::BAD_VALUE, -7},
+        {"1e20", ReadStatus::BAD_VALUE, -7},
+        {"--1", ReadStatus::BAD_VALUE, -7},
+        {"", ReadStatus::BAD_VALUE, -7},
+    };
+    for (const Case& c : cases) {
+        int value = -7;
+        EXPECT_EQ(read_whole_number(c.text, value), c.status) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
     }
 }
 

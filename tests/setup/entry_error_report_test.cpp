@@ -23,6 +23,7 @@ struct ReportCase {
     std::optional<std::string> title;      // the message window's, none for no window
     Lines lines;
     std::string box_text;
+    std::string summary = {};  // the caller's text, for an id without a block
 };
 
 void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
@@ -130,12 +131,8 @@ const std::vector<ReportCase> REPORT_CASES = {
      " Error in VOC parameters\nCheck error window and re-enter"},
     {"BlockWithNoRaisedSlotOpensAnEmptyWindow", 102, [] {}, "VOC PARAMETER INPUT ERRORS", {},
      " Error in VOC parameters\nCheck error window and re-enter"},
-    {"IdWithoutBlockShowsTheCallersText", 112,
-     [] {
-         raise(1, "three");
-         set_message_text("Invalid Number of Profile Points");
-     },
-     std::nullopt, {}, "Invalid Number of Profile Points"},
+    {"IdWithoutBlockShowsTheCallersText", 112, [] { raise(1, "three"); }, std::nullopt, {},
+     "Invalid Number of Profile Points", "Invalid Number of Profile Points"},
 };
 
 class EntryErrorReportTest : public setup_test::SetupCommandTest,
@@ -152,7 +149,7 @@ TEST_P(EntryErrorReportTest, WritesTheBlockAndShowsItsBox) {
     c.raise();
     const EntryErrorFlags before = entry_error_flags;
 
-    report_setup_entry_errors(c.id);
+    report_setup_entry_errors(c.id, c.summary);
 
     if (c.title) {
         EXPECT_EQ(message_window_lines(*c.title), c.lines);

@@ -204,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                      DIALOG_CANCEL},
         RefusedCount{"AboveTheLimit", "100001", TOO_MANY, DIALOG_CANCEL},
         RefusedCount{"BeyondAnInteger", "99999999999", TOO_MANY, DIALOG_OK},
+        RefusedCount{"BeyondAnIntegerThenText", "99999999999 abc",
+                     "Invalid Number of Profile Points", DIALOG_CANCEL},
         RefusedCount{"DecimalComma", "1,5", "Invalid Number of Profile Points", DIALOG_CANCEL},
         RefusedCount{"TextAfterTheCount", "5 abc", "Invalid Number of Profile Points",
                      DIALOG_OK},
