@@ -22,6 +22,7 @@
 #include "platform/field_format.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/scripted/scripted_windowing.h"
+#include "tests/support/qt/gui_application.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void run_years(benchmark::State& state, ResultsPlotter plotter,
 void BM_RunWithResultsFile(benchmark::State& state) { run_years(state, nullptr); }
 void BM_RunWithResultsFileAndChart(benchmark::State& state) { run_years(state, plot_results); }
 void BM_RunWithResultsFileAndRasterChart(benchmark::State& state) {
+    test_support::ensure_gui_application();
     platform::qt::RasterSurface raster(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     run_years(state, plot_results, &raster);
 }

@@ -24,6 +24,7 @@
 #include "platform/qt/raster_surface.h"
 #include "platform/scripted/scripted_windowing.h"
 #include "platform/threads.h"
+#include "tests/support/qt/gui_application.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void BM_ModelEquationsOnFreshThread(benchmark::State& state) {
 // The maths on the thread that has just drawn the results chart on the raster surface
 // (the worker thread of a run with its chart).
 void BM_ModelEquationsAfterRasterChart(benchmark::State& state) {
+    test_support::ensure_gui_application();
     static auto* raster = new platform::qt::RasterSurface(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     platform::ScriptedWindowing windowing;
     windowing.use_surface(*raster);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -31,14 +32,34 @@ std::string directory_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The permissions a newly created file gets: those of the file it replaces, or the
-// usual ones under the process's file-creation mask.
-mode_t replacement_mode(const std::string& target) {
+constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the process's file-creation mask
+
+// Creates a file of a name no file has yet: `prefix` and six letters or digits, with
+// NEW_FILE_MODE. The descriptor, or -1 with errno set; `path` gets the name.
+int create_unused_name(const std::string& prefix, std::string& path) {
+    static constexpr std::string_view LETTERS =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int ATTEMPTS = 100;
+    constexpr int SUFFIX_LENGTH = 6;
+    thread_local std::minstd_rand choose(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> letter(0, LETTERS.size() - 1);
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        path = prefix;
+        for (int i = 0; i < SUFFIX_LENGTH; ++i) path += LETTERS[letter(choose)];
+        errno = 0;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;  // errno is EEXIST
+}
+
+// Gives the new file at `fd` the permissions of the file it replaces, when there is one;
+// otherwise it keeps those it was created with. 0 or the error number.
+int take_permissions_of(const std::string& target, int fd) {
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    if (::stat(target.c_str(), &existing) != 0) return 0;
+    errno = 0;
+    return ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : last_error();
 }
 
 // The file that `path` leads to through any symbolic links (also when the last link
@@ -138,7 +159,7 @@ int TextFileWriter::create_new(std::string_view name) {
     const std::string path = file_name(name);
     if (path.empty()) return ENOENT;
     errno = 0;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
     if (fd_ < 0) return last_error();
     path_ = path;
     return 0;
@@ -151,11 +172,15 @@ int TextFileWriter::create_replacement(std::string_view name) {
     const std::string target = link_target(path);
     const auto slash = target.find_last_of('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = directory_of(target) + "/." + base + ".XXXXXX";
-    errno = 0;
-    fd_ = ::mkstemp(temporary.data());
+    std::string temporary;
+    fd_ = create_unused_name(directory_of(target) + "/." + base + ".", temporary);
     if (fd_ < 0) return last_error();
-    ::fchmod(fd_, replacement_mode(target));
+    if (const int error = take_permissions_of(target, fd_); error != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temporary.c_str());
+        return error;
+    }
     path_ = temporary;
     final_path_ = target;
     return 0;

@@ -46,7 +46,7 @@ protected:
 
 MainWindow::MainWindow(QMdiArea& area)
     : surface_(DEFAULT_COLUMNS * CELL_WIDTH, DEFAULT_ROWS * CELL_HEIGHT),
-      cell_font_(*font_for_options("t'Courier New'h16w8")),
+      cell_font_(cell_font()),
       rows_(DEFAULT_ROWS) {
     view_ = new SurfaceWidget(surface_, enter_);
     scroll_area_ = new QScrollArea;

@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/window_mapping.h"
+
 namespace platform::qt {
 
-struct LinePixel {
-    std::int64_t x = 0;  // px
-    std::int64_t y = 0;  // px
-};
+using LinePixel = PixelIndex;
 
 struct PixelRect {
     std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // px, inclusive

@@ -64,6 +64,8 @@ std::optional<QFont> font_for_options(std::string_view options) {
     return font;
 }
 
+QFont cell_font() { return font_for_options(CELL_FONT_OPTIONS).value(); }
+
 int font_cell_height(const QFont& font) { return QFontMetrics(font).height(); }
 
 int font_average_width(const QFont& font) { return QFontMetrics(font).averageCharWidth(); }

@@ -2,11 +2,10 @@
 
 #include "platform/qt/raster_fonts.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace platform::qt {
 
@@ -19,8 +18,6 @@ constexpr std::array<QRgb, PALETTE_SIZE> PALETTE = {
     0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
 };
 
-constexpr double FAR_AWAY = 1 << 30;  // px: anything beyond is off the surface
-
 QImage blank_image(int width, int height) {
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_Indexed8);
     image.setColorTable(QList<QRgb>(PALETTE.begin(), PALETTE.end()));
@@ -28,23 +25,12 @@ QImage blank_image(int width, int height) {
     return image;
 }
 
-// A Qt GUI application for processes that have none (plain test programs); it lives as
-// long as the process, as Qt expects of its application object.
-void ensure_gui_application() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 3;
-    static char name[] = "udoda", option[] = "-platform", plugin[] = "offscreen";
-    static char* argv[] = {name, option, plugin, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 }  // namespace
 
 RasterSurface::RasterSurface(int pixel_width, int pixel_height)
     : image_(blank_image(pixel_width, pixel_height)), viewport_(image_.rect()) {
-    const UpperVectorStateClear clear_on_return;  // making the application leaves it in use
-    ensure_gui_application();
-    font_ = *font_for_options("t'Courier New'h16w8");
+    const UpperVectorStateClear clear_on_return;  // making the font leaves it in use
+    font_ = cell_font();
 }
 
 // --- The image ---
@@ -145,8 +131,7 @@ void RasterSurface::set_viewport(int x0, int y0, int x1, int y1) {
 
 void RasterSurface::set_window(bool invert_y, double x0, double y0, double x1, double y1) {
     const OperationLock lock(mutex_);
-    if (!(x1 != x0 && y1 != y0 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0))) return;
-    window_ = {true, invert_y, x0, y0, x1, y1};
+    window_.set_window(invert_y, x0, y0, x1, y1);
 }
 
 void RasterSurface::clear_viewport() {
@@ -187,22 +172,16 @@ void RasterSurface::set_fill_mask(const FillMask& mask) {
 
 // --- Positions and lines ---
 
-RasterSurface::Point RasterSurface::to_viewport(double x, double y) const {
-    const double width = viewport_.width(), height = viewport_.height();
-    if (!window_.set) return {x, y};
-    const double across = (x - window_.x0) * width / (window_.x1 - window_.x0);
-    const double down = window_.invert_y ? (window_.y1 - y) * height / (window_.y1 - window_.y0)
-                                         : (y - window_.y0) * height / (window_.y1 - window_.y0);
-    return {across, down};
+ViewportSize RasterSurface::viewport_size() const {
+    return {viewport_.width(), viewport_.height()};
 }
 
-LinePixel RasterSurface::to_pixel(Point point) const {
-    auto index = [](double c, int size) -> std::int64_t {
-        if (std::isnan(c)) return static_cast<std::int64_t>(-FAR_AWAY);
-        if (c == size) return size - 1;  // the far edge belongs to the last pixel
-        return static_cast<std::int64_t>(std::floor(std::clamp(c, -FAR_AWAY, FAR_AWAY)));
-    };
-    return {index(point.x, viewport_.width()), index(point.y, viewport_.height())};
+ViewportPosition RasterSurface::to_viewport(double x, double y) const {
+    return window_.to_viewport(x, y, viewport_size());
+}
+
+LinePixel RasterSurface::to_pixel(ViewportPosition position) const {
+    return pixel_at(position, viewport_size());
 }
 
 PixelRect RasterSurface::viewport_clip() const {
@@ -253,7 +232,7 @@ void RasterSurface::move_to_pixel(int x, int y) {
 
 void RasterSurface::line_to(double x, double y) {
     const OperationLock lock(mutex_);
-    const Point end = to_viewport(x, y);
+    const ViewportPosition end = to_viewport(x, y);
     draw_line(to_pixel(position_), to_pixel(end), chain_);
     position_ = end;
     chain_ = true;

@@ -4,9 +4,7 @@
 // a widget that shows it (surface_widget.h).
 //
 // Pixels: the image holds palette indices 0..15 (colour 0 black, 15 white). Window units
-// map onto viewport pixels as graphics.h says; a point maps to the pixel it falls in, and
-// a point exactly on the right or bottom edge of the viewport to its last pixel column or
-// row. Lines take one pixel per step of their longer axis and apply the 16-bit line mask
+// map onto viewport pixels by the mapping of window_mapping.h. Lines take one pixel per step of their longer axis and apply the 16-bit line mask
 // pixel by pixel, its most significant bit first; the mask starts again at every move and
 // mask change and runs on along a chain of line_to calls and along a shape's outline.
 // Filled shapes set their interior and outline pixels whose fill-mask bit is set, the
@@ -27,8 +25,7 @@
 // returns with the calling thread's upper vector state clear (vector_state.h): Qt's
 // painting leaves it in use, and the run computes on the thread that draws its chart.
 //
-// Text needs a Qt GUI application; the constructor makes one (offscreen) when the process
-// has none yet, so that the surface can be used in a plain test program.
+// The surface needs a Qt GUI application for its fonts: make one before the first surface.
 
 #include <QFont>
 #include <QImage>
@@ -43,6 +40,7 @@
 #include "platform/graphics.h"
 #include "platform/qt/pixel_line.h"
 #include "platform/vector_state.h"
+#include "platform/window_mapping.h"
 
 class QPainter;
 
@@ -104,15 +102,6 @@ public:
     int graphics_status() const override;
 
 private:
-    struct Window {
-        bool set = false;  // false: window units are viewport pixels
-        bool invert_y = false;
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window units
-    };
-    struct Point {
-        double x = 0, y = 0;  // viewport px, continuous
-    };
-
     // The lock of one operation. It clears the upper vector state after it unlocks, so
     // that whatever Qt did under it, the operation returns with the state clear.
     class OperationLock {
@@ -125,8 +114,9 @@ private:
     };
 
     // Drawing primitives; the caller holds the lock.
-    Point to_viewport(double x, double y) const;
-    LinePixel to_pixel(Point point) const;
+    ViewportSize viewport_size() const;
+    ViewportPosition to_viewport(double x, double y) const;
+    LinePixel to_pixel(ViewportPosition position) const;
     PixelRect viewport_clip() const;  // viewport px
     void plot(std::int64_t x, std::int64_t y);  // viewport px, inside the clip
     void draw_line(LinePixel from, LinePixel to, bool continues_chain);
@@ -145,12 +135,12 @@ private:
     QRect changed_;  // image px changed since the last notification
 
     QRect viewport_;  // image px, inclusive corners as QRect holds them
-    Window window_;
+    WindowMapping window_;
     int colour_ = 15;
     std::uint16_t line_mask_ = 0xFFFF;
     int mask_phase_ = 0;  // bit of the line mask the next pixel takes, 0 = most significant
     FillMask fill_mask_ = SOLID_FILL;
-    Point position_;
+    ViewportPosition position_;
     bool chain_ = false;  // the last drawing call was line_to
 
     QFont font_;

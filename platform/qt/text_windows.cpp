@@ -71,7 +71,7 @@ bool TextWindows::open(int unit, std::string_view title) {
     auto* text = new QPlainTextEdit;
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(*font_for_options("t'Courier New'h16w8"));
+    text->setFont(cell_font());
     text->setMinimumSize(text_size(*text, MIN_COLUMNS, MIN_ROWS));
 
     auto* window = new QMdiSubWindow;
@@ -127,7 +127,7 @@ void TextWindows::close(int unit) {
     if (found == windows_.end()) return;
     if (QMdiSubWindow* window = found->second.data()) {
         area_.removeSubWindow(window);
-        delete window;
+        window->deleteLater();
     }
     windows_.erase(found);
 }

@@ -1,7 +1,6 @@
 #include "platform/scripted/recording_surface.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "platform/field_format.h"
@@ -36,7 +35,7 @@ RecordingSurface::RecordingSurface(int pixel_width, int pixel_height)
 
 void RecordingSurface::reset_mapping() {
     viewport_ = {0, 0, pixel_width_ - 1, pixel_height_ - 1};
-    window_ = {false, 0, 0, double(pixel_width_), double(pixel_height_)};
+    window_.clear_window();
 }
 
 void RecordingSurface::record(std::string line) { log_.push_back(std::move(line)); }
@@ -104,11 +103,6 @@ RecordingSurface::Viewport RecordingSurface::viewport() const {
     return viewport_;
 }
 
-RecordingSurface::WindowMapping RecordingSurface::window_mapping() const {
-    std::lock_guard lock(mutex_);
-    return window_;
-}
-
 FillMask RecordingSurface::fill_mask() const {
     std::lock_guard lock(mutex_);
     return fill_mask_;
@@ -136,28 +130,18 @@ int RecordingSurface::direction_y() const {
 
 PixelPoint RecordingSurface::to_pixel(double x, double y) const {
     std::lock_guard lock(mutex_);
-    return pixel_of(x, y);
+    return pixel_of(window_.to_viewport(x, y, viewport_size()));
 }
 
 // --- Mapping between window units and viewport pixels ---
 
-PixelPoint RecordingSurface::pixel_of(double x, double y) const {
-    const double across = viewport_.x1 - viewport_.x0 + 1;  // px
-    const double down = viewport_.y1 - viewport_.y0 + 1;    // px
-    const double fx = (x - window_.x0) / (window_.x1 - window_.x0);
-    double fy = (y - window_.y0) / (window_.y1 - window_.y0);
-    if (window_.invert_y) fy = 1 - fy;
-    return {int(std::floor(fx * across)), int(std::floor(fy * down))};
+ViewportSize RecordingSurface::viewport_size() const {
+    return {viewport_.x1 - viewport_.x0 + 1, viewport_.y1 - viewport_.y0 + 1};
 }
 
-WindowPoint RecordingSurface::window_of(int px, int py) const {
-    const double across = viewport_.x1 - viewport_.x0 + 1;  // px
-    const double down = viewport_.y1 - viewport_.y0 + 1;    // px
-    const double fx = px / across;
-    double fy = py / down;
-    if (window_.invert_y) fy = 1 - fy;
-    return {window_.x0 + fx * (window_.x1 - window_.x0),
-            window_.y0 + fy * (window_.y1 - window_.y0)};
+PixelPoint RecordingSurface::pixel_of(ViewportPosition position) const {
+    const PixelIndex pixel = pixel_at(position, viewport_size());
+    return {int(pixel.x), int(pixel.y)};
 }
 
 // --- GraphicsSurface ---
@@ -181,7 +165,7 @@ void RecordingSurface::set_viewport(int x0, int y0, int x1, int y1) {
 
 void RecordingSurface::set_window(bool invert_y, double x0, double y0, double x1, double y1) {
     std::lock_guard lock(mutex_);
-    window_ = {invert_y, x0, y0, x1, y1};
+    window_.set_window(invert_y, x0, y0, x1, y1);
     record("window " + std::string(invert_y ? "1 " : "0 ") + log_number(x0) + " " +
            log_number(y0) + " " + log_number(x1) + " " + log_number(y1));
 }
@@ -224,12 +208,14 @@ void RecordingSurface::set_fill_mask(const FillMask& mask) {
 void RecordingSurface::move_to(double x, double y) {
     std::lock_guard lock(mutex_);
     position_ = {x, y};
+    pixel_position_ = window_.to_viewport(x, y, viewport_size());
     record("move " + log_number(x) + " " + log_number(y));
 }
 
 void RecordingSurface::move_to_pixel(int x, int y) {
     std::lock_guard lock(mutex_);
-    position_ = window_of(x, y);
+    pixel_position_ = {double(x), double(y)};
+    position_ = window_.to_window(pixel_position_, viewport_size());
     record("movepixel " + std::to_string(x) + " " + std::to_string(y));
 }
 
@@ -238,11 +224,12 @@ void RecordingSurface::line_to(double x, double y) {
     record("line " + log_number(position_.x) + " " + log_number(position_.y) + " " +
            log_number(x) + " " + log_number(y));
     position_ = {x, y};
+    pixel_position_ = window_.to_viewport(x, y, viewport_size());
 }
 
 PixelPoint RecordingSurface::current_position() const {
     std::lock_guard lock(mutex_);
-    return pixel_of(position_.x, position_.y);
+    return pixel_of(pixel_position_);
 }
 
 void RecordingSurface::rectangle(int control, double x0, double y0, double x1, double y1) {

@@ -24,8 +24,8 @@
 //                                   change leaves the graphics status non-zero
 // Queries (colour(), font_info(), text_extent(), ...) are not recorded.
 //
-// Behaviour: the window mapping is that of graphics.h; before set_window the window
-// units are the viewport's pixels. Fonts are parsed from their option string
+// Behaviour: window units map onto viewport pixels by the mapping of window_mapping.h,
+// the raster surface's own; before set_window the window units are the viewport's pixels. Fonts are parsed from their option string
 // ("t'Name'hNwN", the t, h and w options in any order, each at most once; a missing
 // height is 16 px, a missing width 8 px); the six chart fonts get the numbers 1 to 6 and
 // any other well-formed string the next free number from 7, kept for the surface's
@@ -42,6 +42,7 @@
 
 #include "platform/font_options.h"
 #include "platform/graphics.h"
+#include "platform/window_mapping.h"
 
 namespace platform {
 
@@ -72,18 +73,13 @@ public:
     struct Viewport {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // px, inclusive
     };
-    struct WindowMapping {
-        bool invert_y = false;
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window units
-    };
     Viewport viewport() const;
-    WindowMapping window_mapping() const;
     FillMask fill_mask() const;
     WindowPoint window_position() const;  // the drawing position in window units
     int current_font() const;             // 0 before the first font is selected
     int direction_x() const;
     int direction_y() const;
-    // Viewport pixel of a point in window units (floor of the mapped position).
+    // Viewport pixel of a point in window units.
     PixelPoint to_pixel(double x, double y) const;
 
     // --- GraphicsSurface ---
@@ -121,8 +117,8 @@ private:
 
     void record(std::string line);
     void reset_mapping();
-    PixelPoint pixel_of(double x, double y) const;
-    WindowPoint window_of(int px, int py) const;
+    ViewportSize viewport_size() const;
+    PixelPoint pixel_of(ViewportPosition position) const;
 
     mutable std::mutex mutex_;
     std::vector<std::string> log_;
@@ -134,7 +130,8 @@ private:
     int colour_ = 15;
     std::uint16_t line_mask_ = 0xFFFF;
     FillMask fill_mask_ = SOLID_FILL;
-    WindowPoint position_;
+    WindowPoint position_;            // the drawing position in window units, as logged
+    ViewportPosition pixel_position_;  // the same in viewport px, as drawn
     Font font_;
     int direction_x_ = 1;
     int direction_y_ = 0;

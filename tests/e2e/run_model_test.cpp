@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/model_data.h"
@@ -33,7 +32,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using platform::ANSWER_OK;
 
 constexpr std::string_view READ_MENU = "&Read VOC Parameter File";
@@ -199,14 +197,15 @@ TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
 
         e2e::choose_menu("&Pause Model");
         ASSERT_TRUE(e2e::wait_until([] { return run_control.paused.load(); }));
-        std::this_thread::sleep_for(300ms);  // the worker reaches its next output point
+        // The worker reaches its next output point and parks there.
+        ASSERT_TRUE(e2e::wait_until([] { return run_control.worker_parked.load(); }));
         const std::size_t parked_size = file_size(results_path_);
-        std::this_thread::sleep_for(700ms);
-        EXPECT_EQ(file_size(results_path_), parked_size) << "the worker went on while paused";
         EXPECT_TRUE(run_control.running);
         EXPECT_TRUE(e2e::menu_opens("&Run"));
         e2e::choose_menu("S&top Model");
         e2e::answer_box("Model is Paused\nContinue before stopping", "Window Error", ANSWER_OK);
+        EXPECT_TRUE(run_control.worker_parked);
+        EXPECT_EQ(file_size(results_path_), parked_size) << "the worker went on while paused";
 
         e2e::choose_menu("&Continue After Pause");
         EXPECT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > parked_size; }));

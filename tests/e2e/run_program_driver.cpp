@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -78,6 +79,51 @@ bool program_started() {
     return on_gui([] { return !frame().about_text().isEmpty(); });
 }
 
+// A script ends at its first failed assertion: the failure, reported on the script's
+// thread, throws ScriptStopped there, and run_script catches it.
+struct ScriptStopped {};
+thread_local bool on_script_thread = false;
+
+class StopScriptAtFailure : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (result.failed() && on_script_thread) throw ScriptStopped{};
+    }
+};
+
+void stop_scripts_at_failures() {
+    static const bool installed = [] {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new StopScriptAtFailure);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Cancels the modal windows a stopped script left open, one after the other, so that
+// the loops they run end and the GUI thread returns to the script's own loop. A window
+// that the program shows on a cancel is cancelled too.
+void cancel_windows_left_open() {
+    constexpr int MAX_WINDOWS = 50;
+    for (int i = 0; i < MAX_WINDOWS; ++i) {
+        const bool cancelled = on_gui([] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal != nullptr) modal->done(QDialog::Rejected);
+            return modal != nullptr;
+        });
+        if (!cancelled) return;
+    }
+}
+
+// Runs the script to its end or to its first failed assertion.
+void run_until_first_failure(const std::function<void()>& script) {
+    on_script_thread = true;
+    try {
+        script();
+    } catch (const ScriptStopped&) {
+        cancel_windows_left_open();
+    }
+    on_script_thread = false;
+}
+
 }  // namespace
 
 void start_program_once() {
@@ -96,8 +142,9 @@ void run_script(const std::function<void()>& script) {
     platform::install_file_chooser_backend(choosers);
     QEventLoop loop;
     std::atomic<bool> done{false};
+    stop_scripts_at_failures();
     std::thread runner([&] {
-        script();
+        run_until_first_failure(script);
         done = true;
         platform::qt::post_to_gui_thread(&loop, [&loop] { loop.quit(); });
     });

@@ -26,8 +26,9 @@ using std::chrono_literals::operator""s;
 
 // The program, started on the first call (GUI thread) and kept for the suite.
 void start_program_once();
-// Runs `script` on a thread of its own until it returns; the GUI thread meanwhile runs
-// its event loop.
+// Runs `script` on a thread of its own until it returns or one of its assertions fails
+// (the modal windows it left open are then cancelled); the GUI thread meanwhile runs its
+// event loop.
 void run_script(const std::function<void()>& script);
 
 // ---- Script calls --------------------------------------------------------------------

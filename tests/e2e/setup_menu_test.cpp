@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "engine/model_data.h"
 #include "engine/run_control.h"
@@ -20,8 +19,6 @@
 #include "tests/e2e/run_program_driver.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 using e2e::on_gui;
 
@@ -116,8 +113,9 @@ TEST(SetupMenu, RestoreDefaultsWithYesAndWithNo) {
         ASSERT_TRUE(e2e::dialog_shown(111));
         EXPECT_EQ(title_of(111), "Reset Parameters to Default");
         e2e::click(111, platform::DIALOG_CANCEL);  // No
+        // The menu routine runs on the GUI thread: once it has cleared the open-dialog
+        // flag, it has returned or is showing its next window.
         ASSERT_TRUE(dialog_closed(111));
-        std::this_thread::sleep_for(200ms);
         EXPECT_TRUE(on_gui([] { return QApplication::activeModalWidget() == nullptr; }))
             << "a window was shown after No";
         EXPECT_EQ(on_gui([] { return model_parameters.total_time_years; }), 3.0);

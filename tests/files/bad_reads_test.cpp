@@ -81,14 +81,20 @@ TEST_F(BadReads, AsTheDataFileOfASeriesEachFailsThatSeries) {
 }
 
 // A data file of lines of digits under the size limit is read only as far as the series
-// needs: one record too many tells the file is too long.
+// needs: one record too many tells the file is too long. The line after that record
+// cannot be read: a reader that went further would find it.
 TEST_F(BadReads, ALongDataFileIsReadOnlyToOneRecordBeyondTheSeries) {
+    constexpr int NEEDED = 52;
+    const std::string record = "12345 67890\r\n";
     std::string digits = "header\r\n";
-    while (digits.size() < SERIES_DATA_FILE_BYTE_LIMIT - 30) digits += "12345 67890\r\n";
+    for (int i = 0; i < NEEDED + 1; ++i) digits += record;
+    digits += "no record here\r\n";
+    while (digits.size() < SERIES_DATA_FILE_BYTE_LIMIT - 30) digits += record;
     write("long.dat", digits);
-    const SeriesDataRead read = read_series_data_file(file("long.dat"), 52);
+    const SeriesDataRead read = read_series_data_file(file("long.dat"), NEEDED);
     EXPECT_TRUE(read.readable);
-    EXPECT_EQ(read.count, 53);
+    EXPECT_EQ(read.count, NEEDED + 1);
+    EXPECT_FALSE(read.unreadable_record) << "the read went past the record beyond the series";
 }
 
 struct RefusalCase {

@@ -56,7 +56,7 @@ TEST(RecordingSurface, MapsWindowUnitsOntoTheViewport) {
     EXPECT_EQ(surface.current_position().y, 50);
 
     surface.set_window(true, 0, 0, 640, 480);  // y upwards
-    EXPECT_EQ(surface.to_pixel(0, 0).y, 480);
+    EXPECT_EQ(surface.to_pixel(0, 0).y, 479);  // the bottom edge belongs to the last row
     EXPECT_EQ(surface.to_pixel(0, 480).y, 0);
 
     surface.set_window(false, 0, 0, 10240, 7680);

@@ -83,6 +83,20 @@ TEST(TextFiles, ReplacementTakesThePlaceOfTheFileOnlyOnCommit) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(TextFiles, ANewReplacementTakesTheFileCreationMask) {
+    TemporaryDirectory dir;
+    const auto name = dir.file("new.PAR");
+    const mode_t mask_before = ::umask(027);
+    TextFileWriter writer;
+    const int created = writer.create_replacement(name);
+    const mode_t mask_during = ::umask(mask_before);
+    EXPECT_EQ(mask_during, 027) << "the writer leaves the mask as it was";
+    ASSERT_EQ(created, 0);
+    EXPECT_EQ(writer.commit(), 0);
+    EXPECT_EQ(fs::status(name).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST(TextFiles, AnUncommittedReplacementIsRemoved) {
     TemporaryDirectory dir;
     const auto name = dir.file("setup.PAR");

@@ -1,6 +1,10 @@
+#include "platform/qt/raster_fonts.h"
 #include "platform/qt/raster_surface.h"
+#include "platform/scripted/recording_surface.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontInfo>
 
 #include <array>
 #include <cmath>
@@ -128,6 +132,36 @@ TEST(RasterSurfaceLines, WindowUnitsMapOntoTheViewport) {
     surface.move_to_pixel(7, 9);
     EXPECT_EQ(surface.current_position().x, 7);
     EXPECT_EQ(surface.current_position().y, 9);
+}
+
+// The scripted tests read positions off the recording surface: it must place every point
+// in the pixel the raster surface draws it in.
+TEST(RasterSurfaceLines, TheRecordingSurfaceMapsAsTheRasterDraws) {
+    RasterSurface raster(640, 480);
+    platform::RecordingSurface recording(640, 480);
+    for (platform::GraphicsSurface* surface : {static_cast<platform::GraphicsSurface*>(&raster),
+                                               static_cast<platform::GraphicsSurface*>(&recording)}) {
+        surface->set_viewport(0, 0, 639, 479);
+        surface->set_window(true, 0, 0, 10240, 7680);
+    }
+    struct Case {
+        double x, y;  // window units
+        int px, py;
+    };
+    for (const Case& c : {Case{0, 0, 0, 479}, Case{10240, 0, 639, 479}, Case{10240, 7680, 639, 0},
+                          Case{1300, 1248, 81, 402}, Case{10240.0 / 3, 7680.0 / 7, 213, 411}}) {
+        raster.move_to(c.x, c.y);
+        recording.move_to(c.x, c.y);
+        EXPECT_EQ(raster.current_position().x, c.px) << c.x;
+        EXPECT_EQ(raster.current_position().y, c.py) << c.y;
+        EXPECT_EQ(recording.current_position().x, c.px) << c.x;
+        EXPECT_EQ(recording.current_position().y, c.py) << c.y;
+    }
+    raster.set_colour(WHITE);
+    raster.move_to(0, 0);
+    raster.line_to(10240, 0);
+    EXPECT_EQ(raster.pixel_index(0, 479), WHITE);
+    EXPECT_EQ(raster.pixel_index(639, 479), WHITE);
 }
 
 TEST(RasterSurfaceLines, ClipsToTheViewportWhateverTheEndPoints) {
@@ -278,6 +312,15 @@ TEST(RasterSurfaceText, FontsHaveTheirOptionSizes) {
         EXPECT_NEAR(info.pixel_height, c.height, 1) << c.options;
         EXPECT_NEAR(info.pixel_width, c.width, 1) << c.options;
     }
+}
+
+// The text cells of the main window and the text windows are 8 x 16 px.
+TEST(RasterSurfaceText, TheCellFontFillsItsCell) {
+    ASSERT_TRUE(platform::qt::font_for_options(platform::qt::CELL_FONT_OPTIONS).has_value());
+    const QFont font = platform::qt::cell_font();
+    EXPECT_EQ(platform::qt::font_cell_height(font), 16);
+    EXPECT_NEAR(platform::qt::font_average_width(font), 8, 1);
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
 }
 
 TEST(RasterSurfaceText, ExtentGrowsWithTheText) {

@@ -253,10 +253,12 @@ TEST_F(ThreadedRunTest, PauseContinueAndStopAtOutputPoints) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     run_control.paused = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!run_control.worker_parked) std::this_thread::yield();
     const auto drawn_when_parked = surface().log().size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto results_when_parked = file_lines("threaded.dat").size();
+    EXPECT_TRUE(run_control.worker_parked);
     EXPECT_EQ(surface().log().size(), drawn_when_parked);  // no progress while parked
+    EXPECT_EQ(file_lines("threaded.dat").size(), results_when_parked);
 
     run_control.running = false;  // stop while paused: seen after Continue
     run_control.paused = false;

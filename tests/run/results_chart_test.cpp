@@ -175,14 +175,8 @@ TEST_F(ResultsChartTest, NegativeCountDrawsNoSegment) {
     EXPECT_EQ(count("line"), 0u);
 }
 
-// A main window whose configuration cannot be read.
-class ClosedWindowing : public platform::ScriptedWindowing {
-public:
-    bool read_window_config(platform::WindowConfig&) override { return false; }
-};
-
 TEST_F(ResultsChartTest, FirstDrawingWithoutMainWindowStopsTheProgram) {
-    ClosedWindowing closed;
+    test_support::ClosedMainWindow closed;
     platform::install_windowing_backend(&closed);
     plot(1.0);
     platform::install_windowing_backend(&scripted());

@@ -7,6 +7,7 @@
 #include "engine/model_equations.h"
 #include "engine/model_run.h"
 #include "engine/results_file.h"
+#include "engine/run_control.h"
 #include "platform/field_format.h"
 
 namespace run_tests {
@@ -30,6 +31,13 @@ RunTest::~RunTest() {
 void RunTest::choose_results_file(const std::string& name) {
     results_file.results_path = platform::blank_padded(directory_.file(name), RESULTS_PATH_LENGTH);
     open_results_file();
+}
+
+std::vector<std::string> RunTest::run_with_results_file(const std::string& name) {
+    choose_results_file(name);
+    run_control.running = true;
+    run_model();
+    return file_lines(name);
 }
 
 std::vector<std::string> RunTest::file_lines(const std::string& name) const {

@@ -17,6 +17,8 @@ protected:
 
     // Names the results file `name` in the temporary directory and opens it.
     void choose_results_file(const std::string& name);
+    // Runs the set-up on this thread with the results file `name`; the file's lines.
+    std::vector<std::string> run_with_results_file(const std::string& name);
     // The lines of a file, split at CR LF.
     std::vector<std::string> file_lines(const std::string& name) const;
     // The texts of the boxes shown so far.

@@ -27,13 +27,6 @@ using ::testing::ElementsAre;
 
 class StratifiedRunTest : public StratificationTest {
 protected:
-    // Runs the set-up with the results file `name`; the file's lines.
-    std::vector<std::string> run_with_results_file(const std::string& name) {
-        choose_results_file(name);
-        run_control.running = true;
-        run_model();
-        return file_lines(name);
-    }
     // The results line's time (F8.2), C(Epil) and C(Hypol) (E14.4) and flow case (I5).
     static std::string time_of(const std::string& line) { return line.substr(0, 8); }
     static std::string epilimnion_of(const std::string& line) { return line.substr(8, 14); }

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "engine/model_data.h"
-#include "engine/model_run.h"
-#include "engine/run_control.h"
 #include "tests/run/stratification_fixture.h"
 
 namespace run_tests {
@@ -19,21 +17,12 @@ namespace {
 using ::testing::ElementsAre;
 
 class StratifiedVariationTest : public StratificationTest,
-                                public ::testing::WithParamInterface<StratifiedLake> {
-protected:
-    // Runs the set-up with the new results file `name`; its lines.
-    std::vector<std::string> run_lines(const std::string& name) {
-        choose_results_file(name);
-        run_control.running = true;
-        run_model();
-        return file_lines(name);
-    }
-};
+                                public ::testing::WithParamInterface<StratifiedLake> {};
 
 TEST_P(StratifiedVariationTest, TenthOfADayOutputReachesTheEnd) {
     set_lake(GetParam());
     model_parameters.output_step_days = 0.1;
-    const std::vector<std::string> lines = run_lines("tenth.dat");
+    const std::vector<std::string> lines = run_with_results_file("tenth.dat");
     ASSERT_EQ(lines.size(), 1u + 7301u);
     EXPECT_EQ(lines.back().substr(0, 8), "  730.00");
     EXPECT_THAT(box_texts(), ElementsAre("Run completed", directory_.file("tenth.dat")));
@@ -44,7 +33,7 @@ TEST_P(StratifiedVariationTest, LooseAndTightTolerancesReachTheEnd) {
     for (const double tolerance : {1e-4, 1e-6, 1e-11}) {
         model_parameters.tolerance = tolerance;
         const std::string name = "tolerance_" + std::to_string(tolerance) + ".dat";
-        const std::vector<std::string> lines = run_lines(name);
+        const std::vector<std::string> lines = run_with_results_file(name);
         ASSERT_EQ(lines.size(), 1u + 731u) << tolerance;
         EXPECT_EQ(lines.back().substr(0, 8), "  730.00") << tolerance;
         const std::vector<std::string> boxes = box_texts();

@@ -122,14 +122,8 @@ TEST_F(SeriesGraph, AfterThePauseBoxTheMainWindowHoldsOnlyTheRunTitle) {
     EXPECT_EQ(model_parameters.run_title.size(), TITLE_LENGTH);
 }
 
-// A main window whose configuration cannot be read.
-class ClosedMainWindow : public platform::ScriptedWindowing {
-public:
-    bool read_window_config(platform::WindowConfig&) override { return false; }
-};
-
 TEST_F(SeriesGraph, AMainWindowThatCannotBeQueriedStopsTheProgramBeforeAnyDrawing) {
-    ClosedMainWindow closed;
+    test_support::ClosedMainWindow closed;
     platform::install_windowing_backend(&closed);
     hold_daily_series(WIND_SPEED, [](int d) { return 1.0 + d % 7; });
     graph(WIND_SPEED);

@@ -33,6 +33,13 @@ private:
     std::unique_ptr<platform::ScriptedWindowing> windowing_;
 };
 
+// A scripted windowing whose main window configuration cannot be read: a main window
+// that is not open.
+class ClosedMainWindow : public platform::ScriptedWindowing {
+public:
+    bool read_window_config(platform::WindowConfig&) override { return false; }
+};
+
 class ScriptedPlatformTest : public ::testing::Test {
 protected:
     platform::ScriptedWindowing& scripted() { return platform_.windowing(); }
