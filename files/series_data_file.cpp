@@ -38,13 +38,8 @@ int32_t series_of_enter_button(int32_t control_id) {
 bool day_in_range(int32_t series, double v, std::size_t day) {
     switch (series) {
         case 0: return true;  // not a series
-        case WATER_TEMPERATURE: return -15.0 <= v && v <= 100.0;  // deg C
-        case LAKE_DEPTH: return v > 0.0;                          // m
         case MIXED_LAYER_DEPTH: return 0.0 <= v && v <= lake_depth_check_table[day];  // m
-        case AIR_TEMPERATURE: return -100.0 <= v && v <= 100.0;   // deg C
-        case WIND_SPEED: return 0.0 <= v && v <= 100.0;           // m/s
-        case ATM_PRESSURE: return 0.0 < v && v <= 2.0;            // atm
-        default: return v >= 0.0;  // flows, heights, VOC input and concentration, loss rates
+        default: return meets_series_value_rule(series, v);
     }
 }
 

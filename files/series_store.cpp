@@ -67,21 +67,30 @@ bool every_day_passes(const DayTable& preview, Rule rule) {
 
 bool preview_passes(int32_t series, const DayTable& preview) {
     switch (series) {
-        case WATER_TEMPERATURE:
-        case AIR_TEMPERATURE:
-            return true;
         case MIXED_LAYER_DEPTH:
             return mixed_layer_depths_pass(preview);
         case LAKE_DEPTH:
             return lake_depths_pass(preview);
-        case ATM_PRESSURE:
-            return every_day_passes(preview, [](double v) { return v > 0.0; });
         default:
-            return every_day_passes(preview, [](double v) { return v >= 0.0; });
+            return every_day_passes(
+                preview, [series](double v) { return meets_series_value_rule(series, v); });
     }
 }
 
 }  // namespace
+
+bool meets_series_value_rule(int32_t series, double v) {
+    switch (series) {
+        case WATER_TEMPERATURE:
+        case AIR_TEMPERATURE:
+            return true;
+        case LAKE_DEPTH:
+        case ATM_PRESSURE:
+            return v > 0.0;
+        default:
+            return v >= 0.0;
+    }
+}
 
 bool spread_points(const double* points, int32_t n, DayTable& days) {
     if (n == DAYS_PER_YEAR) {

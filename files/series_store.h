@@ -44,6 +44,11 @@ std::optional<int32_t> series_for_control(int32_t control_id);
 // Any other id changes nothing.
 void select_series_for_control(int32_t control_id, int32_t& series);
 
+// The rule that every value of a series meets wherever it is entered or read: none for
+// the temperatures, v > 0 for the pressure and the lake depth, v >= 0 for every other
+// series. The depths are tested against each other and the profile besides.
+bool meets_series_value_rule(int32_t series, double v);
+
 // Tests every day of daily_preview (spread from raw_points 1 to n just before) by the
 // rule of the series named by control_id; ok is true when every day passes. Only then are
 // the series' values replaced by raw_points 1 to n; npoints, need_entry and the day table

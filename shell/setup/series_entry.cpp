@@ -49,17 +49,12 @@ double mid_month_time(int32_t m) { return m * single(30.416666f) - single(15.208
 // The rule a typed value v of month m must meet for series s.
 bool month_value_passes(int32_t s, int32_t m, double v) {
     switch (s) {
-    case WATER_TEMPERATURE:
-    case AIR_TEMPERATURE:
-        return true;
     case LAKE_DEPTH:
         return v > 0.0 && v <= lake_profile.points.front().level;
     case MIXED_LAYER_DEPTH:
         return v >= 0.0 && v <= lake_depth(mid_month_time(m));
-    case ATM_PRESSURE:
-        return v > 0.0;
     default:
-        return v >= 0.0;
+        return meets_series_value_rule(s, v);
     }
 }
 
