@@ -59,6 +59,7 @@ std::vector<WideCase> wide_cases() {
         {"1e6", 1.0e6}, {"1e30", 1.0e30}, {"300_nines", THREE_HUNDRED_NINES}};
     for (const auto& [label, v] : values) {
         cases.push_back({"inflow_" + label, [](double x) { every_month(INFLOW_VOLUME, x); }, v});
+        cases.push_back({"wind_" + label, [](double x) { every_month(WIND_SPEED, x); }, v});
         cases.push_back({"voc_input_" + label, [](double x) { every_month(VOC_INPUT, x); }, v});
         cases.push_back({"loss_rate_" + label,
                          [](double x) { every_month(EPILIMNION_LOSS_RATE, x); }, v});
