@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -21,14 +20,6 @@ enum class ValueRule {
     MIXED_LAYER_DEPTH,  // >= 0 and not deeper than the lake
     POSITIVE,           // > 0
     NOT_NEGATIVE,       // >= 0
-};
-
-// The range a series' daily values meet when read from a parameter file's data file (in
-// entry units); the mixed-layer depth is further bounded by the lake depths of the load.
-struct FileRange {
-    double low;
-    double high;
-    bool low_excluded;  // the range is low < v rather than low <= v
 };
 
 // The three status labels of a series in its parent dialog.
@@ -65,15 +56,9 @@ struct SeriesFacts {
     std::string_view graph_unit;     // of the series graph's value axis
     SeriesReportLabels report;
     ValueRule rule;
-    FileRange file_range;
     SeriesStatusLabels status_labels;
     GridStepRow grid_row;
 };
-
-namespace series_table_detail {
-inline constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
-inline constexpr FileRange NOT_NEGATIVE_RANGE{0.0, NO_LIMIT, false};
-}  // namespace series_table_detail
 
 inline constexpr std::array<SeriesFacts, SERIES_COUNT> SERIES_TABLE{{
     {WATER_TEMPERATURE, 1062, 0, "Epilimnion Temperature", "deg-C",
@@ -81,74 +66,74 @@ inline constexpr std::array<SeriesFacts, SERIES_COUNT> SERIES_TABLE{{
      "\nPossible errors are non-numeric data", "Epilimnion Temp.", "deg-C",
      {" Error reading Water Surface Temperature for Month: ", "  Temperature must be numeric",
       " Water Surface Temperature dialog entry:  "},
-     ValueRule::ANY, {-15.0, 100.0, false}, {1147, 1148, 1150}, {{1093, 1094, 1095}, 1109, 1131}},
+     ValueRule::ANY, {1147, 1148, 1150}, {{1093, 1094, 1095}, 1109, 1131}},
     {LAKE_DEPTH, 1063, 0, "Lake Depth", "m", "Lake Depth Time Series File Entry", "meters",
      "\nPossible errors are LD<MLD, LD<0, non-numeric data"
      "\nIt is possible you need to reset MLD before LD",
      "Lake Depth", "meters",
      {" Error reading Lake Depth for Month: ",
       "  LD must be numeric and LD <= Max LD in LakeArea", " Lake Depth dialog entry:  "},
-     ValueRule::LAKE_DEPTH, {0.0, series_table_detail::NO_LIMIT, true}, {1178, 1153, 1154},
+     ValueRule::LAKE_DEPTH, {1178, 1153, 1154},
      {{1118, 1119, 1120}, 1121, 1137}},
     {MIXED_LAYER_DEPTH, 1061, 0, "Epilimnion Depth", "m", "Epilimnion Depth Time Series File Entry",
      "meters", "\nPossible errors are MLD<0, LD<MLD, non-numeric data", "Mixed-Layer Depth",
      "meters",
      {" Error reading Mixed-Layer Depth for Month: ",
       "  MLD must be numeric and LakeDepth >= MLD >= 0", " Mixed-Layer Depth dialog entry:  "},
-     ValueRule::MIXED_LAYER_DEPTH, series_table_detail::NOT_NEGATIVE_RANGE, {1177, 1146, 1180},
+     ValueRule::MIXED_LAYER_DEPTH, {1177, 1146, 1180},
      {{1090, 1091, 1092}, 1108, 1130}},
     {INFLOW_VOLUME, 1054, 0, "Lake Inflow Volume", "m^3/day",
      "Lake Inflow Volume Time Series File Entry", "cubic meters per day",
      "\nPossible errors are Inflow<0, non-numeric data", "Inflow Volume", "meters^3/day",
      {" Error reading Lake Inflow for Month: ", "  Inflow must be numeric and >= 0",
       " Lake Inflow dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1182, 1155, 1156},
+     ValueRule::NOT_NEGATIVE, {1182, 1155, 1156},
      {{1122, 1123, 1124}, 1125, 1138}},
     {OUTFLOW_VOLUME, 1068, 0, "Lake Outflow Volume", "m^3/day",
      "Lake Outflow Volume Time Series File Entry", "cubic meters per day",
      "\nPossible errors are Outflow<0, non-numeric data", "Outflow Volume", "meters^3/day",
      {" Error reading Lake Outflow for Month: ", "  Outflow must be numeric and >= 0",
       " Lake Outflow dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1161, 1157, 1158},
+     ValueRule::NOT_NEGATIVE, {1161, 1157, 1158},
      {{1126, 1127, 1128}, 1129, 1139}},
     {INFLOW_HEIGHT, 1187, 0, "Lake Inflow Height (From Lake Bottom)", "m",
      "Lake Inflow Height Time Series File Entry", "meters",
      "\nPossible errors are Inflow Height<0, non-numeric data", "Inflow Height", "meters",
      {" Error reading Lake Inflow Height for Month: ", "  Inflow height must be numeric and > 0",
       " Lake Inflow Height dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1201, 1200, 1199},
+     ValueRule::NOT_NEGATIVE, {1201, 1200, 1199},
      {{1194, 1195, 1196}, 1197, 1198}},
     {OUTFLOW_HEIGHT, 1186, 0, "Lake Outflow Height (From Lake Bottom)", "m",
      "Lake Outflow Height Time Series File Entry", "meters",
      "\nPossible errors are Outflow Height<0, non-numeric data", "Outflow Height", "meters",
      {" Error reading Lake Outflow Height for Month: ",
       "  Outflow height must be numeric and > 0", " Lake Outflow Height dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1204, 1203, 1202},
+     ValueRule::NOT_NEGATIVE, {1204, 1203, 1202},
      {{1140, 1141, 1142}, 1143, 1206}},
     {AIR_TEMPERATURE, 1018, 0, "Air Temperature", "deg-C", "Air Temperature Time Series File Entry",
      "degrees Celsius", "\nPossible errors are non-numeric data", "Air Temperature", "deg-C",
      {" Error reading Air Temperature for Month: ", "  Temperature must be numeric",
       " Air Temperature dialog entry:  "},
-     ValueRule::ANY, {-100.0, 100.0, false}, {1174, 1171, 1173}, {{1096, 1097, 1098}, 1110, 1132}},
+     ValueRule::ANY, {1174, 1171, 1173}, {{1096, 1097, 1098}, 1110, 1132}},
     {WIND_SPEED, 1017, 0, "Wind Speed", "m/s", "Wind Speed Time Series File Entry",
      "meters per second", "\nPossible errors are wind speed<0, non-numeric data", "Wind Speed",
      "meters/second",
      {" Error reading Wind Speed for Month: ", "  Wind Speed must be numeric and >0",
       " Wind Speed dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, {0.0, 100.0, false}, {1172, 1169, 1170},
+     ValueRule::NOT_NEGATIVE, {1172, 1169, 1170},
      {{1099, 1100, 1101}, 1111, 1133}},
     {ATM_PRESSURE, 1019, 0, "Atmospheric Pressure", "Atm.", "Atm. Pressure Time Series File Entry",
      "Atmospheres", "\nPossible errors are Atm. Pressure<0, non-numeric data", "Atmos. Press.",
      "Atmospheres",
      {" Error reading Atm. Pressure for Month: ", "  Pressure must be numeric and >0.0",
       " Atm. Pressure dialog entry:  "},
-     ValueRule::POSITIVE, {0.0, 2.0, true}, {1145, 1176, 1175}, {{1114, 1115, 1116}, 1117, 1136}},
+     ValueRule::POSITIVE, {1145, 1176, 1175}, {{1114, 1115, 1116}, 1117, 1136}},
     {VOC_INPUT, 1014, 1151, "Direct VOC Input to Epilimnion", "kg/month",
      "VOC Input Time Series File Entry", "kilograms per week",
      "\nPossible errors are VOC Input<0, non-numeric data", "Epilimnion VOC Input", "kg/day",
      {" Error reading VOC Input for Month: ", "  VOC Input must be numeric and >0",
       " VOC Input dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1183, 1149, 1181},
+     ValueRule::NOT_NEGATIVE, {1183, 1149, 1181},
      {{1102, 1103, 1104}, 1112, 1134}},
     {ATM_VOC_CONC, 1065, 1089, "Atmospheric VOC Concentration", "ppbv",
      "Atm. VOC Conc. Time Series File Entry", "Part-per-billion by volume",
@@ -156,7 +141,7 @@ inline constexpr std::array<SeriesFacts, SERIES_COUNT> SERIES_TABLE{{
      "ppbv",
      {" Error reading Atm. VOC Concentration for Month: ", "  Concentration must be numeric",
       " Atm. VOC Concentration dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1168, 1179, 1152},
+     ValueRule::NOT_NEGATIVE, {1168, 1179, 1152},
      {{1105, 1106, 1107}, 1113, 1135}},
     {EPILIMNION_LOSS_RATE, 1207, 0, "Epilimnion Biochemical Degradation Rate", "1/days",
      "Epilimnion Loss Rate Time Series File Entry", "inverse days (days^-1)",
@@ -164,7 +149,7 @@ inline constexpr std::array<SeriesFacts, SERIES_COUNT> SERIES_TABLE{{
      "Epilim. Degrad. Rate", "day^-1",
      {" Error reading Epilimnion Loss Rate for Month: ",
       "  Concentration must be numeric and >= 0.0", " Epilimnion Loss Rate dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1210, 1209, 1208},
+     ValueRule::NOT_NEGATIVE, {1210, 1209, 1208},
      {{1215, 1216, 1217}, 1219, 1218}},
     {HYPOLIMNION_LOSS_RATE, 1211, 0, "Hypolimnion Biochemical Degradation Rate", "1/days",
      "Hypolimnion Loss Rate Time Series File Entry", "inverse days (days^-1)",
@@ -172,7 +157,7 @@ inline constexpr std::array<SeriesFacts, SERIES_COUNT> SERIES_TABLE{{
      "Hypolim. Deg. Rate", "day^-1",
      {" Error reading Hypolimnion Loss Rate for Month: ",
       "  Concentration must be numeric and >= 0.0", " Hypolimnion Loss Rate dialog entry:  "},
-     ValueRule::NOT_NEGATIVE, series_table_detail::NOT_NEGATIVE_RANGE, {1212, 1213, 1214},
+     ValueRule::NOT_NEGATIVE, {1212, 1213, 1214},
      {{1220, 1221, 1222}, 1224, 1223}},
 }};
 

@@ -5,6 +5,7 @@
 #include "engine/day_table.h"
 #include "engine/exchange.h"
 #include "engine/lake_geometry.h"
+#include "files/parameter_file_format.h"
 #include "files/parameter_file_reader.h"
 #include "files/parameter_file_report.h"
 #include "platform/field_format.h"
@@ -129,8 +130,9 @@ void commit_parameter_file(const ParameterFileScratch& scratch) {
     p.molecular_weight = scratch.molecular_weight;
     p.initial_concentration = scratch.initial_concentration;
     p.tolerance = scratch.tolerance;
-    p.relative_humidity = scratch.humidity_percent ? *scratch.humidity_percent * single(0.01f)
-                                                   : single(0.7f);
+    p.relative_humidity = scratch.humidity_percent
+                              ? *scratch.humidity_percent * HUMIDITY_FRACTION_PER_PERCENT
+                              : single(0.7f);
     p.run_title = scratch.run_title;
     p.comment_1 = scratch.comment_1;
     p.comment_2 = scratch.comment_2;

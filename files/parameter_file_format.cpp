@@ -71,9 +71,3 @@ void split_path_item(std::string_view item, std::string& data_dir, std::string& 
     data_dir = platform::blank_padded(directory, DATA_DIR_LENGTH);
     data_name = platform::blank_padded(name, DATA_NAME_LENGTH);
 }
-
-std::string profile_depth_field(double level, int decimals) {
-    constexpr int integer_width = 8;  // sign, integer digits and point of F10.2
-    return platform::format_separated_record(
-        "F" + std::to_string(integer_width + decimals) + "." + std::to_string(decimals), {level});
-}

@@ -54,14 +54,8 @@ inline constexpr std::string_view PROFILE_COUNT_FORMAT = "I4";
 inline constexpr int32_t PROFILE_COUNT_FIELD_MAX = 9999;
 inline constexpr std::string_view PROFILE_COUNT_WIDE_FORMAT = "I6";
 inline constexpr std::string_view PROFILE_ROWS_LABEL = " Depth (m)   :   Lake Area (sq. meters)";
-// A row: the depth (m) as F10.2, three blanks and the area (m^2) as F16.2. Depths that
-// F10.2 would not keep apart are written with more decimals, in a field as much wider
-// (F11.3, F12.4, ...), up to the decimals that tell any two depths apart.
-inline constexpr int PROFILE_DEPTH_DECIMALS = 2;
-inline constexpr int PROFILE_DEPTH_MAX_DECIMALS = 17;
-inline constexpr std::string_view PROFILE_AREA_FORMAT = "TR3,F16.2";
-// The depth field of a row with `decimals` decimals.
-std::string profile_depth_field(double level, int decimals);
+// A row: the depth (m) as F10.2, three blanks and the area (m^2) as F16.2.
+inline constexpr std::string_view PROFILE_ROW_FORMAT = "F10.2,TR3,F16.2";
 
 // Scalars and methods: a label line, then the value line.
 inline constexpr std::string_view INITIAL_CONCENTRATION_LABEL =
@@ -102,6 +96,8 @@ inline constexpr std::string_view TITLE_LABEL =
 inline constexpr std::string_view TITLE_FORMAT = "A72";
 inline constexpr std::string_view HUMIDITY_LABEL = " Relative Humidity (%)";
 inline constexpr std::string_view HUMIDITY_FORMAT = "F8.3";
+// The relative humidity is filed in percent and read back as percent x this fraction.
+inline constexpr double HUMIDITY_FRACTION_PER_PERCENT = single(0.01f);
 
 // Titles and comments are filed as one word: every blank up to the last non-blank
 // character of the 72-character text becomes '~'; blanks after it stay.

@@ -1,5 +1,6 @@
 #include "files/parameter_file_writer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/model_data.h"
@@ -64,34 +65,6 @@ void write_series_blocks(FileText& out, int first_block, int last_block) {
     }
 }
 
-// A depth (m) as the profile rows write it with `decimals` decimals, read back.
-double written_depth(double level, int decimals) {
-    double read = 0;
-    const std::string field = profile_depth_field(level, decimals);
-    return platform::read_value(field, read) == platform::ReadStatus::OK ? read : level;
-}
-
-// True when every pair of rows that the held depths keep apart stays apart in the file.
-bool depths_apart_when_written(const std::vector<ProfilePoint>& rows, int decimals) {
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        if (rows[i].level > rows[i + 1].level &&
-            written_depth(rows[i].level, decimals) <= written_depth(rows[i + 1].level, decimals)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The fewest decimals, from PROFILE_DEPTH_DECIMALS on, with which the written depths
-// decrease from row to row wherever the held ones do.
-int profile_depth_decimals(const std::vector<ProfilePoint>& rows) {
-    int decimals = PROFILE_DEPTH_DECIMALS;
-    while (decimals < PROFILE_DEPTH_MAX_DECIMALS && !depths_apart_when_written(rows, decimals)) {
-        ++decimals;
-    }
-    return decimals;
-}
-
 void write_profile(FileText& out) {
     out.record(PROFILE_LABEL);
     const std::string_view count_format = lake_profile.npoints <= PROFILE_COUNT_FIELD_MAX
@@ -99,10 +72,8 @@ void write_profile(FileText& out) {
                                               : PROFILE_COUNT_WIDE_FORMAT;
     out.labelled(PROFILE_COUNT_LABEL, count_format, lake_profile.npoints);
     out.record(PROFILE_ROWS_LABEL);
-    const int decimals = profile_depth_decimals(lake_profile.points);
     for (const ProfilePoint& row : lake_profile.points) {
-        out.record(profile_depth_field(row.level, decimals) +
-                   platform::format_separated_record(PROFILE_AREA_FORMAT, {row.area}));
+        out.record(PROFILE_ROW_FORMAT, {row.level, row.area});
     }
 }
 
@@ -154,8 +125,37 @@ void write_titles(FileText& out, const ModelParameters& p) {
     }
 }
 
+// The percent filed for a humidity fraction, which the reader takes back as percent x
+// HUMIDITY_FRACTION_PER_PERCENT and refuses outside 0 to 100: the value of the fraction x
+// 100 in its HUMIDITY_FORMAT text when that reads back into the fraction; otherwise, of
+// the doubles from 0 to 100 around fraction / HUMIDITY_FRACTION_PER_PERCENT, the one that
+// reads back nearest to it (the fraction itself where one does; some fractions lie
+// between two that can be read).
+double filed_humidity_percent(double fraction) {
+    constexpr int NEIGHBOURS_TRIED = 4;  // on each side of the quotient
+    const auto miss = [fraction](double percent) {
+        return std::fabs(percent * HUMIDITY_FRACTION_PER_PERCENT - fraction);
+    };
+    double best = 0;
+    const std::string field = platform::format_record(HUMIDITY_FORMAT, {fraction * 100.0});
+    if (platform::read_value(field, best) != platform::ReadStatus::OK) return fraction * 100.0;
+    double above = fraction / HUMIDITY_FRACTION_PER_PERCENT;
+    double below = above;
+    const auto consider = [&](double percent) {
+        if (percent >= 0.0 && percent <= 100.0 && miss(percent) < miss(best)) best = percent;
+    };
+    consider(above);
+    for (int step = 1; step <= NEIGHBOURS_TRIED; ++step) {
+        above = std::nextafter(above, HUGE_VAL);
+        below = std::nextafter(below, -HUGE_VAL);
+        consider(above);
+        consider(below);
+    }
+    return best;
+}
+
 void write_humidity(FileText& out, const ModelParameters& p) {
-    out.labelled(HUMIDITY_LABEL, HUMIDITY_FORMAT, p.relative_humidity * 100.0);
+    out.labelled(HUMIDITY_LABEL, HUMIDITY_FORMAT, filed_humidity_percent(p.relative_humidity));
 }
 
 }  // namespace

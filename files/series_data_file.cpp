@@ -39,15 +39,11 @@ std::optional<int32_t> series_of_enter_button(int32_t control_id) {
     return std::nullopt;
 }
 
-bool in_file_range(const FileRange& range, double v) {
-    return (range.low_excluded ? range.low < v : range.low <= v) && v <= range.high;
-}
-
 // Whether v, the value of day [day] of the series, lies in the series' range.
 bool day_in_range(int32_t series, double v, std::size_t day) {
-    const SeriesFacts& facts = series_facts(series);
-    if (!in_file_range(facts.file_range, v)) return false;
-    return facts.rule != ValueRule::MIXED_LAYER_DEPTH || v <= lake_depth_check_table[day];  // m
+    if (!meets_series_value_rule(series, v)) return false;
+    return series_facts(series).rule != ValueRule::MIXED_LAYER_DEPTH ||
+           v <= lake_depth_check_table[day];  // m
 }
 
 void fail(std::string& message, bool& failed, std::string_view text) {

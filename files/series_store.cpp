@@ -77,21 +77,32 @@ bool every_day_passes(const DayTable& preview, Rule rule) {
 
 bool preview_passes(int32_t series, const DayTable& preview) {
     switch (series_facts(series).rule) {
-        case ValueRule::ANY:
-            return true;
         case ValueRule::MIXED_LAYER_DEPTH:
             return mixed_layer_depths_pass(preview);
         case ValueRule::LAKE_DEPTH:
             return lake_depths_pass(preview);
-        case ValueRule::POSITIVE:
-            return every_day_passes(preview, [](double v) { return v > 0.0; });
-        case ValueRule::NOT_NEGATIVE:
+        default:
             break;
     }
-    return every_day_passes(preview, [](double v) { return v >= 0.0; });
+    return every_day_passes(preview,
+                            [series](double v) { return meets_series_value_rule(series, v); });
 }
 
 }  // namespace
+
+bool meets_series_value_rule(int32_t series, double v) {
+    switch (series_facts(series).rule) {
+        case ValueRule::ANY:
+            return true;
+        case ValueRule::LAKE_DEPTH:
+        case ValueRule::POSITIVE:
+            return v > 0.0;
+        case ValueRule::MIXED_LAYER_DEPTH:
+        case ValueRule::NOT_NEGATIVE:
+            break;
+    }
+    return v >= 0.0;
+}
 
 void spread_points_to_days(int32_t n) {
     spread_points(series_scratch.raw_points.data(), n, series_scratch.daily_preview);

@@ -286,17 +286,63 @@ bool reads_back(const std::string& text, double value) {
 // Widest text of a number field: the integer digits of the largest double, its
 // decimals, sign and point.
 constexpr int WIDEST_NUMBER_FIELD = 400;
+// Most significant digits that any double needs to read back.
+constexpr int ROUND_TRIP_DIGITS = 17;
+// Most decimals tried in an F field before the shortest text is taken instead.
+constexpr int MOST_FIXED_DECIMALS = 30;
 
-// The data field, or, when its text leaves no blank in front of it (it fills the field,
-// or does not fit and would be asterisks), the text with one blank in front in the width
-// that takes. Texts keep their field.
+// The most decimals (F) or significant digits (E, G) worth trying for the value: beyond
+// them every further digit is past the round-trip digits.
+int most_digits_worth_trying(char kind, double value) {
+    if (kind != 'F' || value == 0) return ROUND_TRIP_DIGITS;
+    const int leading_zeros = -int(std::floor(std::log10(std::fabs(value))));  // 0.00ddd: 3
+    return std::min(ROUND_TRIP_DIGITS + std::max(leading_zeros, 0), MOST_FIXED_DECIMALS);
+}
+
+// The real field of the item at its own decimals (F) or digits (E, G), or with the fewest
+// further up to `most` that reads back to the value; nullopt when none does.
+std::optional<std::string> fewest_digits_reading_back(FormatItem item, double value, int most) {
+    for (int d = item.decimals; d <= std::max(most, item.decimals); ++d) {
+        item.decimals = d;
+        std::string field = data_field(item, value);
+        if (reads_back(field, value)) return field;
+    }
+    return std::nullopt;
+}
+
+// The text that a finite real is filed with in the item's field: the field when it reads
+// back to the value, otherwise the field with the fewest further decimals or digits that
+// does in the width it takes, otherwise the shortest text that reads back. Leading
+// blanks removed.
+std::string read_back_text(FormatItem item, double value) {
+    item.width = WIDEST_NUMBER_FIELD;
+    const std::optional<std::string> field =
+        fewest_digits_reading_back(item, value, most_digits_worth_trying(item.kind, value));
+    const std::string text = field ? *field : shortest_text(value);
+    return text.substr(text.find_first_not_of(' '));
+}
+
+// The data field when it leaves a blank in front of it and (for a finite real) reads back
+// to the value. Otherwise the text that reads back (read_back_text), right-aligned in the
+// field when that leaves a blank in front of it, else with one blank in front in the
+// width it takes, so that every value stays apart from the one before and reads back.
+// Texts, integers that fit, infinities and NaN keep their field.
 std::string separated_field(const FormatItem& item, const FieldValue& value) {
     const std::string field = data_field(item, value);
-    if (item.kind == 'A' || field.empty() || field.front() == ' ') return field;
-    FormatItem wide = item;
-    wide.width = WIDEST_NUMBER_FIELD;
-    const std::string text = data_field(wide, value);
-    return " " + text.substr(text.find_first_not_of(' '));
+    if (item.kind == 'A') return field;
+    const std::optional<double> real = item.kind == 'I' ? std::nullopt : as_real(value);
+    const bool kept_value = !real || !std::isfinite(*real) || reads_back(field, *real);
+    if (kept_value && !field.empty() && field.front() == ' ') return field;
+    std::string text;
+    if (real && std::isfinite(*real)) {
+        text = read_back_text(item, *real);
+    } else {
+        FormatItem wide = item;
+        wide.width = WIDEST_NUMBER_FIELD;
+        const std::string wide_field = data_field(wide, value);
+        text = wide_field.substr(wide_field.find_first_not_of(' '));
+    }
+    return int(text.size()) < item.width ? right_aligned(text, item.width) : " " + text;
 }
 
 // Writes the items with the values in order. Blank skips are held back until a later
@@ -379,10 +425,8 @@ std::string format_fixed(double value, int width, int decimals) {
 
 std::string format_fixed_read_back(double value, int width, int decimals) {
     if (!std::isfinite(value)) return format_fixed(value, width, decimals);
-    for (int d = decimals; d < width; ++d) {
-        const std::string text = format_fixed(value, width, d);
-        if (reads_back(text, value)) return text;
-    }
+    const FormatItem item{'F', 1, width, decimals, {}};
+    if (const auto field = fewest_digits_reading_back(item, value, width - 1)) return *field;
     const std::string text = shortest_text(value);
     return int(text.size()) <= width ? right_aligned(text, width) : text;
 }

@@ -32,10 +32,12 @@ using FieldValue = std::variant<long long, int, double, std::string_view>;
 std::string format_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_record(std::string_view format, std::initializer_list<FieldValue> values);
 
-// A record for a file that is read back free-format: as format_record, but a number
-// whose text would leave no blank in front of it in its field (a full field, or
-// asterisks) is written with one blank in front, in the width its whole text takes, so
-// that every value stays apart from the one before and reads back.
+// A record for a file that is read back free-format, every number to the same value: as
+// format_record where a real's text reads back to it and leaves a blank in front of it.
+// A finite real whose text does not read back is written with the fewest further
+// decimals (F) or significant digits (E, G) that do, or else as the shortest text that
+// does (17 digits at most). A text that would leave no blank in front of it (a full
+// field, or asterisks) is written with one blank in front, in the width it takes.
 std::string format_separated_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_separated_record(std::string_view format,
                                     std::initializer_list<FieldValue> values);

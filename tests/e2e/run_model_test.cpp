@@ -166,8 +166,8 @@ TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsCha
 
 TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
     std::string text = parameter_file("Hot Lake", "2.000");
-    const std::string first_temperature = "   14.60   14.30";
-    text.replace(text.find(first_temperature), first_temperature.size(), "  999.00   14.30");
+    const std::string first_wind = "    2.070    2.190";
+    text.replace(text.find(first_wind), first_wind.size(), "   -2.070    2.190");
     test_support::write_file_bytes(parameter_path_, text);
     e2e::run_script([&] {
         e2e::choose_menu(READ_MENU);
@@ -182,7 +182,7 @@ TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
             << errors.geometry.width() << "x" << errors.geometry.height();
         EXPECT_TRUE(errors.on_top);
         ASSERT_FALSE(errors.lines.empty());
-        EXPECT_EQ(errors.lines[0].rfind(" Error in Surface Temperature Series:", 0), 0u) << errors.lines[0];
+        EXPECT_EQ(errors.lines[0].rfind(" Error in Wind Speed Series:", 0), 0u) << errors.lines[0];
         e2e::answer_box(box.text, box.title, ANSWER_OK);
     });
     platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does

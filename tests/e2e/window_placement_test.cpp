@@ -264,8 +264,8 @@ void entry_error_report(const ErrorCase& c) {
 // to the front.
 void run_started_with_an_error_window_open(const test_support::TemporaryDirectory& directory) {
     std::string text = test_support::read_file_bytes(UDODA_TEST_DATA_DIR "/files/default_setup.par");
-    const std::string first_temperature = "   14.60   14.30";
-    text.replace(text.find(first_temperature), first_temperature.size(), "  999.00   14.30");
+    const std::string first_wind = "    2.070    2.190";
+    text.replace(text.find(first_wind), first_wind.size(), "   -2.070    2.190");
     const std::string refused = directory.file("refused.par");
     test_support::write_file_bytes(refused, text);
     e2e::choose_menu("&Read VOC Parameter File");

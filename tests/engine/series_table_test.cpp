@@ -49,7 +49,6 @@ TEST(SeriesTable, EverySeriesHasEachOfItsTextsInSeriesOrder) {
         EXPECT_TRUE(starts_with(facts.report.rule_line, "  ")) << facts.report.rule_line;
         EXPECT_GT(facts.report.rule_line.size(), 2u);
         EXPECT_TRUE(ends_with(facts.report.entry_label, " dialog entry:  ")) << facts.report.entry_label;
-        EXPECT_LT(facts.file_range.low, facts.file_range.high);
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     EXPECT_EQ(wind.file_message, platform::blank_padded("Data OK", FILE_MESSAGE_LENGTH));
     const ForcingSeries& temperature = forcing_series[WATER_TEMPERATURE];
     EXPECT_EQ(temperature.values[6], 31.25);
-    EXPECT_EQ(temperature.values[0], 14.6);  // the filed decimal, not the 32-bit default
+    EXPECT_EQ(temperature.values[0], single(14.6f));  // the 32-bit default, filed in full
     EXPECT_EQ(temperature.file_status, platform::blank_padded("Unknown", FILE_STATUS_LENGTH));
     EXPECT_EQ(temperature.file_message, platform::blank_padded("Not Loaded", FILE_MESSAGE_LENGTH));
     std::vector<double> epilimnion_rates(12, 0.5);
@@ -79,7 +79,7 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     EXPECT_EQ(p.output_step_days, 0.5);
     EXPECT_EQ(p.tolerance, 1e-6);
     EXPECT_EQ(p.molecular_weight, 92.14);
-    EXPECT_EQ(p.relative_humidity, 55.0 * single(0.01f));
+    EXPECT_EQ(p.relative_humidity, 0.55);  // filed as the percent that reads back to it
     EXPECT_EQ(p.diffusivity_method, SCHMIDT_POLYNOMIAL);
     EXPECT_EQ(p.schmidt_d3, -0.043219);
     EXPECT_EQ(p.solubility_method, OSTWALD_POLYNOMIAL);
@@ -89,7 +89,8 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     // The day tables and volumes are rebuilt from the committed set-up.
     EXPECT_DOUBLE_EQ(daily_forcing.daily_values(WIND_SPEED)[100], 3.0);
     EXPECT_EQ(daily_forcing.daily_values(WATER_TEMPERATURE)[0],
-              16.8 + (1 * static_cast<double>(12.0f / 365.0f) + 0.5) * (14.6 - 16.8));
+              single(16.8f) + (1 * static_cast<double>(12.0f / 365.0f) + 0.5) *
+                                  (single(14.6f) - single(16.8f)));
     EXPECT_GT(daily_forcing.daily_hypolimnion_volume[200], 0.0);
 }
 
@@ -204,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {LAKE_DEPTH_LINE + loader_message("Data file not found!"), "", TERMINATED}, {}),
         final_check("TwoFailingSeries",
                     [] {
-                        forcing_series[WATER_TEMPERATURE].values[3] = -20.0;
-                        forcing_series[WIND_SPEED].values[3] = 200.0;
+                        forcing_series[WIND_SPEED].values[3] = -0.5;
+                        forcing_series[ATM_PRESSURE].values[3] = -1.0;
                     },
-                    {" Error in Surface Temperature Series:  ", " Error in Wind Speed Series:  "}),
+                    {" Error in Wind Speed Series:  ", " Error in Atm. Pressure Series:  "}),
         final_check("MixedLayerBelowTheLake", [] { forcing_series[MIXED_LAYER_DEPTH].values[5] = 28.5; },
                     {" Error in Mixed-Layer Depth Series:  "}),
         final_check("InflowHeightNegative", [] { forcing_series[INFLOW_HEIGHT].values[0] = -1.0; },

@@ -1,8 +1,10 @@
-// Values too wide for their fields and profiles whose depths lie close together: the
-// written file reads back into the set-up that wrote it.
+// Values too wide for their fields, values whose field text does not hold them, and
+// profiles whose depths lie close together: the written file reads back into the set-up
+// that wrote it.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +59,7 @@ std::vector<WideCase> wide_cases() {
         {"1e6", 1.0e6}, {"1e30", 1.0e30}, {"300_nines", THREE_HUNDRED_NINES}};
     for (const auto& [label, v] : values) {
         cases.push_back({"inflow_" + label, [](double x) { every_month(INFLOW_VOLUME, x); }, v});
+        cases.push_back({"wind_" + label, [](double x) { every_month(WIND_SPEED, x); }, v});
         cases.push_back({"voc_input_" + label, [](double x) { every_month(VOC_INPUT, x); }, v});
         cases.push_back({"loss_rate_" + label,
                          [](double x) { every_month(EPILIMNION_LOSS_RATE, x); }, v});
@@ -81,11 +84,63 @@ std::vector<WideCase> wide_cases() {
     // A value that fills its field to the last character would join the one before it.
     cases.push_back({"inflow_filling_its_field",
                      [](double x) { every_month(INFLOW_VOLUME, x); }, 99999999.9});
+    // Values that the text of their field does not hold: more decimals, or more digits.
+    cases.push_back({"temperature_of_32_bits",
+                     [](double x) { every_month(WATER_TEMPERATURE, x); }, single(14.6f)});
+    cases.push_back({"pressure_of_32_bits",
+                     [](double x) { every_month(ATM_PRESSURE, x); }, single(0.9883f)});
+    cases.push_back({"loss_rate_5e_minus_5",
+                     [](double x) { every_month(EPILIMNION_LOSS_RATE, x); }, 0.00005});
+    cases.push_back({"loss_rate_1e_minus_300",
+                     [](double x) { every_month(HYPOLIMNION_LOSS_RATE, x); }, 1e-300});
+    cases.push_back({"atm_concentration_of_many_digits",
+                     [](double x) { every_month(ATM_VOC_CONC, x); }, 1.23456789012345});
+    cases.push_back({"tolerance_of_eight_digits",
+                     [](double x) { model_parameters.tolerance = x; }, 1.2345678e-7});
+    cases.push_back({"molar_volume_of_32_bits",
+                     [](double x) { model_parameters.molar_volume = x; }, single(129.4f)});
+    cases.push_back({"solubility_b_of_32_bits",
+                     [](double x) { model_parameters.solubility_b = x; }, single(7666.0f) + 0.1});
+    cases.push_back({"output_step_a_third",
+                     [](double x) { model_parameters.output_step_days = x; }, 1.0 / 3.0});
+    cases.push_back({"profile_tiny_top_area",
+                     [](double x) { lake_profile.points = {{28.0, x}, {0.0, x / 2}}; }, 0.004});
+    cases.push_back({"profile_depths_of_32_bits",
+                     [](double x) {
+                         lake_profile.points = {{28.0, 9.1e6}, {x, 9.0e6}, {0.0, 8e6}};
+                         lake_profile.npoints = 3;
+                     },
+                     single(12.3f)});
+    // Typed humidities (percent x 0.01 (single)) all read back into the same fraction.
+    for (const double percent : {0.0, 55.0, 100.0, 33.3333, 12.345678901234}) {
+        cases.push_back({"humidity_" + std::to_string(cases.size()),
+                         [](double x) { model_parameters.relative_humidity = x; },
+                         percent * single(0.01f)});
+    }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WideValue, ::testing::ValuesIn(wide_cases()),
                          [](const auto& info) { return info.param.name; });
+
+// The built-in humidity, 0.7 (single), lies between two fractions that a percent read
+// back gives: the file holds the percent that gives the nearer one, within a double's
+// step of it.
+TEST_F(ParameterFileReaderTest, TheBuiltInHumidityReadsBackToTheNearestFractionAPercentGives) {
+    const double held = model_parameters.relative_humidity;
+    ASSERT_EQ(held, single(0.7f));
+    const std::string text = parameter_file_text();
+    SetUp();
+    read_text(text);
+    ASSERT_EQ(box_texts().back(), SUCCESS_BOX);
+    const double read = model_parameters.relative_humidity;
+    EXPECT_LE(std::fabs(read - held), std::nextafter(held, 1.0) - held);
+    const double percent = read / single(0.01f);
+    for (const double other : {std::nextafter(percent, 0.0), std::nextafter(percent, 200.0)}) {
+        EXPECT_GE(std::fabs(other * single(0.01f) - held), std::fabs(read - held));
+    }
+    EXPECT_EQ(parameter_file_text(), text) << "the fraction read back files the same percent";
+}
 
 // The largest profile the reader takes: 100,000 rows 0.001 m apart.
 TEST_F(ParameterFileReaderTest, AProfileOfRowsAMillimetreApartReadsBack) {
@@ -101,12 +156,12 @@ TEST_F(ParameterFileReaderTest, AProfileOfRowsAMillimetreApartReadsBack) {
     ASSERT_EQ(lake_profile.points.size(), held.profile.points.size());
     for (std::size_t i = 0; i + 1 < lake_profile.points.size(); ++i) {
         ASSERT_GT(lake_profile.points[i].level, lake_profile.points[i + 1].level) << "row " << i + 1;
-        ASSERT_NEAR(lake_profile.points[i].level, held.profile.points[i].level, 0.0005) << "row " << i + 1;
+        ASSERT_EQ(lake_profile.points[i].level, held.profile.points[i].level) << "row " << i + 1;
     }
 }
 
-// Depths that F10.2 keeps apart keep its text; closer ones take the decimals they need.
-TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatKeepThemApart) {
+// Depths that F10.2 holds keep its text; others take the decimals they need.
+TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatHoldThem) {
     const auto rows_of = [] {
         const std::vector<std::string> lines = files_test::split_lines(parameter_file_text());
         return std::vector<std::string>(lines.begin() + PROFILE_FIRST_ROW,
@@ -118,9 +173,13 @@ TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatKeepThemApart) {
                                                    "     14.00         9000000.00",
                                                    "      0.00         8000000.00"}));
     lake_profile.points = {{28.0, 9.1e6}, {27.9995, 9.0e6}, {0.0, 8.0e6}};
-    EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.0000         9100000.00",
-                                                   "     27.9995         9000000.00",
-                                                   "      0.0000         8000000.00"}));
+    EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.00         9100000.00",
+                                                   "   27.9995         9000000.00",
+                                                   "      0.00         8000000.00"}));
+    lake_profile.points = {{28.0, 9.1e6}, {single(27.9995f), 0.004}, {0.0, 0.001}};
+    EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.00         9100000.00",
+                                                   " 27.999500274658203              0.004",
+                                                   "      0.00              0.001"}));
 }
 
 }  // namespace

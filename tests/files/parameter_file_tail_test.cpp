@@ -81,7 +81,7 @@ TEST_F(ParameterFileTail, AWholeTailGivesTheFiledHumidity) {
     read_text(tail_file(HUMIDITY + 1));
     expect_committed();
     expect_loss_rates(0.5);
-    EXPECT_EQ(model_parameters.relative_humidity, 40.0 * single(0.01f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.4);  // the fraction that was filed
 }
 
 TEST_F(ParameterFileTail, AMalformedHumidityGivesTheFallbackHumidity) {

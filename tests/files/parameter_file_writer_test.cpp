@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "files/parameter_file_reader.h"
 #include "files/parameter_file_writer.h"
 #include "platform/field_format.h"
 #include "tests/files/files_fixture.h"
@@ -32,11 +33,23 @@ protected:
     std::vector<std::string> written_lines() { return split_lines(parameter_file_text()); }
 };
 
+// The built-in values are 32-bit values widened: the file holds each in full.
 TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
     write_to("default.par");
-    EXPECT_EQ(read("default.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_EQ(read("default.par"), files_test::fixture_text("built_in_setup_written.par"));
     EXPECT_TRUE(scripted().boxes().empty());
     EXPECT_TRUE(scripted().main_window_lines().empty());
+}
+
+// Every value of the built-in set-up at the decimals of its field, read from a file: the
+// file written again is the same, byte for byte.
+TEST_F(ParameterFileWriter, ValuesThatTheirFieldsHoldKeepTheirTextByteForByte) {
+    const std::string text = files_test::fixture_text("default_setup.par");
+    write("read.par", text);
+    parameter_read_path = platform::blank_padded(file("read.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    ASSERT_EQ(scripted().boxes().back().text, "Parameter file read successfully");
+    EXPECT_EQ(parameter_file_text(), text);
 }
 
 TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEndingInCrLf) {
@@ -135,8 +148,9 @@ TEST_F(ParameterFileWriter, ATildeInTheTitleIsABlankAfterTheWrite) {
 }
 
 // Loss rates are filed to four decimals in the ten characters of their field, so that a
-// rate of a VOC (commonly 0.001 to 0.1 per day) survives a write and a read.
-TEST_F(ParameterFileWriter, LossRatesAreFiledToFourDecimals) {
+// rate of a VOC (commonly 0.001 to 0.1 per day) survives a write and a read; a rate that
+// four decimals do not hold takes the decimals it needs.
+TEST_F(ParameterFileWriter, LossRatesAreFiledToFourDecimalsOrThoseTheyNeed) {
     forcing_series[EPILIMNION_LOSS_RATE].values[0] = 0.04;
     forcing_series[EPILIMNION_LOSS_RATE].values[1] = 0.023;
     forcing_series[EPILIMNION_LOSS_RATE].values[2] = 0.00005;
@@ -147,7 +161,7 @@ TEST_F(ParameterFileWriter, LossRatesAreFiledToFourDecimals) {
     ASSERT_GE(epilimnion, 0);
     ASSERT_GE(hypolimnion, 0);
     EXPECT_EQ(lines[static_cast<std::size_t>(epilimnion) + 1].substr(0, 40),
-              "    0.0400    0.0230    0.0001    0.0000");
+              "    0.0400    0.0230   0.00005    0.0000");
     EXPECT_EQ(lines[static_cast<std::size_t>(hypolimnion) + 1].substr(0, 10), "    9.9999");
     EXPECT_EQ(lines[static_cast<std::size_t>(hypolimnion) + 1].size(), 120u);
 }
@@ -169,7 +183,7 @@ TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
     write("old.par", std::string(20000, 'x'));
     scripted().queue_answer(platform::ANSWER_YES);
     write_to("old.par");
-    EXPECT_EQ(read("old.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_EQ(read("old.par"), files_test::fixture_text("built_in_setup_written.par"));
     EXPECT_EQ(scripted().unanswered_questions(), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
                             std::filesystem::directory_iterator()), 1);
@@ -185,7 +199,7 @@ TEST_F(ParameterFileWriter, ASymbolicLinkIsWrittenThrough) {
     write_to("current.par");
     EXPECT_EQ(scripted().boxes().size(), 1u);  // the overwrite question
     EXPECT_TRUE(std::filesystem::is_symlink(file("current.par")));
-    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("default_setup.par"));
+    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("built_in_setup_written.par"));
     EXPECT_TRUE(scripted().main_window_lines().empty());
 }
 

@@ -1,10 +1,11 @@
-// Every way of making a set-up (typed in each Setup dialog family, read from a file, and
-// mixes with Cancel) gives the run that the same set-up
-// gives after it is written to a parameter file and read into a fresh program; and the
-// file reads back into records that write the same file.
+// Every way of making a set-up (a fresh program's own defaults, typed in each Setup dialog
+// family, read from a file, restored to the defaults, and mixes with Cancel) gives the run
+// that the same set-up gives after it is written to a parameter file and read into a fresh
+// program; and the file reads back into the same records.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/field_format.h"
 #include "shell/setup/hydrographical_parameters.h"
 #include "shell/setup/hydrographical_parameters_profile.h"
+#include "shell/setup/restore_defaults.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/series_entry.h"
 #include "tests/setup/setup_command_fixture.h"
@@ -80,10 +82,15 @@ public:
         return test_support::read_file_bytes(directory_.file(name));
     }
 
-    // A program started afresh, with nothing but the file read into it.
-    void start_fresh_program_and_read(const std::string& text) {
+    // A program started afresh, with its own defaults.
+    static void start_fresh_program() {
         reset_all_records();
         build_program_start_data_set();
+    }
+
+    // A program started afresh, with nothing but the file read into it.
+    void start_fresh_program_and_read(const std::string& text) {
+        start_fresh_program();
         read_file(text);
     }
 
@@ -153,6 +160,16 @@ void typed_voc(SetUpPath& t) {
     on_voc_parameters_menu(false);
 }
 
+// Nothing done: the program's own defaults.
+void program_defaults(SetUpPath&) {}
+
+// Restore Default Parameters, answered Yes, after a typed run-time set-up.
+void restored_after_typing(SetUpPath& t) {
+    typed_runtime(t);
+    t.expect(RESTORE_DEFAULTS_DIALOG).press(DIALOG_OK);
+    on_restore_defaults_menu(false);
+}
+
 // A file of another set-up, read.
 void file_read(SetUpPath& t) {
     forcing_series[WIND_SPEED].values.assign(12, 7.5);
@@ -185,20 +202,42 @@ void profile_depths_cancel_and_pressures(SetUpPath& t) {
     on_meteorological_parameters_menu(false);
 }
 
-// Each path starts from a program that read the built-in set-up with a run of one year,
-// so that every value it leaves untouched is one that the file holds exactly.
+// The records that a parameter file holds, as a whole.
+struct FiledRecords {
+    ModelParameters parameters = model_parameters;
+    LakeProfile profile = lake_profile;
+    std::vector<std::vector<double>> series_values = held_series_values();
+
+    static std::vector<std::vector<double>> held_series_values() {
+        std::vector<std::vector<double>> values;
+        for (int32_t s = 1; s <= SERIES_COUNT; ++s) values.push_back(forcing_series[s].values);
+        return values;
+    }
+};
+
+// Each path starts from a fresh program's own defaults (with a run of one year).
 TEST_P(SetUpPath, RunsAsTheSetUpWrittenAndReadIntoAFreshProgram) {
+    start_fresh_program();
     model_parameters.total_time_years = 1.0;
-    start_fresh_program_and_read(parameter_file_text());
-    ASSERT_FALSE(HasFatalFailure());
     GetParam().make(*this);
     expect_script_played();
     ASSERT_FALSE(HasFatalFailure());
     const std::string written = parameter_file_text();
+    const FiledRecords made;
     const std::string results = run_into("made.dat");
 
     start_fresh_program_and_read(written);
     ASSERT_FALSE(HasFatalFailure());
+    FiledRecords read;
+    // The built-in humidity lies between two fractions that a filed percent gives back:
+    // it reads back to the nearer, within a double's step.
+    const double humidity = made.parameters.relative_humidity;
+    EXPECT_LE(std::fabs(read.parameters.relative_humidity - humidity),
+              std::nextafter(humidity, 1.0) - humidity);
+    read.parameters.relative_humidity = humidity;
+    EXPECT_TRUE(read.parameters == made.parameters) << "ModelParameters";
+    EXPECT_TRUE(read.profile.points == made.profile.points) << "profile rows";
+    EXPECT_TRUE(read.series_values == made.series_values) << "series values";
     EXPECT_EQ(parameter_file_text(), written) << "the records read write the same file";
     const std::string results_after_read = run_into("read.dat");
     ASSERT_GT(results.size(), 200u * RESULTS_LINE_LENGTH) << "a whole run";
@@ -207,12 +246,14 @@ TEST_P(SetUpPath, RunsAsTheSetUpWrittenAndReadIntoAFreshProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SetUpPath,
-    ::testing::Values(PathCase{"typed_hydrographical", typed_hydrographical},
+    ::testing::Values(PathCase{"program_defaults", program_defaults},
+                      PathCase{"typed_hydrographical", typed_hydrographical},
                       PathCase{"typed_profile", typed_profile},
                       PathCase{"typed_meteorological", typed_meteorological},
                       PathCase{"typed_runtime", typed_runtime},
                       PathCase{"typed_voc", typed_voc},
                       PathCase{"file_read", file_read},
+                      PathCase{"restored_after_typing", restored_after_typing},
                       PathCase{"lake_depths_then_cancel", lake_depths_then_cancel},
                       PathCase{"profile_depths_cancel_and_pressures",
                                profile_depths_cancel_and_pressures}),
