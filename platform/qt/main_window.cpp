@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/field_format.h"
+#include "platform/qt/gui_thread.h"
 #include "platform/qt/raster_fonts.h"
 #include "platform/qt/sub_window_size.h"
 #include "platform/qt/surface_widget.h"
@@ -95,7 +96,11 @@ void MainWindow::clear() {
     surface_.clear_all();
     std::fill(rows_.begin(), rows_.end(), std::string());
     cursor_row_ = 0;
-    QMetaObject::invokeMethod(sub_window_, [window = sub_window_] { window->raise(); });
+    if (on_gui_thread()) {
+        sub_window_->raise();
+    } else {
+        post_to_gui_thread(sub_window_, [window = sub_window_] { window->raise(); });
+    }
 }
 
 QRect MainWindow::shown_on_screen(const QRect& region) const {

@@ -249,15 +249,19 @@ TEST_F(RunModelTest, VocParametersRightAfterPauseOpensTheRuntimeDialogEveryTime)
         ASSERT_TRUE(e2e::wait_until([&] { return file_size(results_path_) > 0; }));
         e2e::choose_menu("&Pause Model");
         ASSERT_TRUE(e2e::wait_until([] { return run_control.worker_parked.load(); }));
+        // A worker that meets the new Pause before it leaves its output point parks there
+        // again without a line; the others go on to the next point, drawing and writing.
+        int went_on = 0;
         for (int i = 0; i < TRIES; ++i) {
             const std::size_t size_before = file_size(results_path_);
             continue_then_pause_and_change_parameters();
             ASSERT_TRUE(e2e::next_dialog(RUNTIME_VOC_DIALOG)) << "try " << i + 1;
             EXPECT_TRUE(run_control.worker_parked) << "try " << i + 1;
-            EXPECT_GT(file_size(results_path_), size_before) << "the worker went on";
+            if (file_size(results_path_) > size_before) ++went_on;
             e2e::click(RUNTIME_VOC_DIALOG, platform::DIALOG_CANCEL);
             ASSERT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
         }
+        EXPECT_GT(went_on, 0) << "no try met the worker on its way to the next point";
         ASSERT_TRUE(run_control.running) << "the run ended before the last try";
         e2e::choose_menu("&Continue After Pause");
         e2e::choose_menu("S&top Model");
