@@ -33,12 +33,27 @@ protected:
     std::vector<std::string> written_lines() { return split_lines(parameter_file_text()); }
 };
 
-// The built-in values are 32-bit values widened: the file holds each in full.
-TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
+// The built-in values are the decimals of their fields: the file holds each as its
+// field's own text, and reading it gives the records held, bit for bit.
+TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFileThatReadsBackBitForBit) {
+    const ModelParameters parameters = model_parameters;
+    const ForcingSeriesTable series = forcing_series;
+    const LakeProfile profile = lake_profile;
     write_to("default.par");
-    EXPECT_EQ(read("default.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("default.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_TRUE(scripted().boxes().empty());
     EXPECT_TRUE(scripted().main_window_lines().empty());
+    reset_engine_data_set();
+    model_parameters.molecular_weight = 1.0;  // so that a read that kept nothing shows
+    forcing_series[WIND_SPEED].values.assign(MONTHS_PER_YEAR, 1.0);
+    parameter_read_path = platform::blank_padded(file("default.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    ASSERT_EQ(scripted().boxes().back().text, "Parameter file read successfully");
+    EXPECT_EQ(model_parameters, parameters);
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        EXPECT_EQ(forcing_series[s].values, series[s].values) << "series " << s;
+    }
+    EXPECT_EQ(lake_profile, profile);
 }
 
 // Every value of the built-in set-up at the decimals of its field, read from a file: the
@@ -183,7 +198,7 @@ TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
     write("old.par", std::string(20000, 'x'));
     scripted().queue_answer(platform::ANSWER_YES);
     write_to("old.par");
-    EXPECT_EQ(read("old.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("old.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_EQ(scripted().unanswered_questions(), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
                             std::filesystem::directory_iterator()), 1);
@@ -199,7 +214,7 @@ TEST_F(ParameterFileWriter, ASymbolicLinkIsWrittenThrough) {
     write_to("current.par");
     EXPECT_EQ(scripted().boxes().size(), 1u);  // the overwrite question
     EXPECT_TRUE(std::filesystem::is_symlink(file("current.par")));
-    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_TRUE(scripted().main_window_lines().empty());
 }
 
