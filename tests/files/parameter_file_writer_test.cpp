@@ -67,6 +67,23 @@ TEST_F(ParameterFileWriter, ValuesThatTheirFieldsHoldKeepTheirTextByteForByte) {
     EXPECT_EQ(parameter_file_text(), text);
 }
 
+// A number that fills its field keeps the field's text: no blank in front of it where it
+// leads its line, one blank where it would run into the number before it.
+TEST_F(ParameterFileWriter, ANumberFillingItsFieldGetsABlankOnlyAfterAnother) {
+    lake_profile.npoints = 1000;
+    lake_profile.points.clear();
+    for (int i = 999; i >= 0; --i) lake_profile.points.push_back({0.01 * i, 9.1e6});
+    forcing_series[WATER_TEMPERATURE].values[0] = 12345.67;
+    forcing_series[WATER_TEMPERATURE].values[1] = 12345.67;
+    const std::vector<std::string> lines = written_lines();
+    const auto line_after = [&](std::string_view label) {
+        return lines[static_cast<std::size_t>(index_of(lines, label)) + 1];
+    };
+    EXPECT_EQ(line_after(" Number of points in profile"), "1000");
+    EXPECT_EQ(line_after(" 1 Monthly Averaged Mixed Layer Temperatures in deg-C").substr(0, 25),
+              "12345.67 12345.67   13.90");
+}
+
 TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEndingInCrLf) {
     const std::string text = parameter_file_text();
     EXPECT_EQ(split_lines(text).size(), 28u + 4u + 2u + 18u + 4u + 2u);
