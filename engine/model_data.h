@@ -181,7 +181,8 @@ extern LakeProfile lake_profile;
 
 // The relative humidity is typed and filed in percent and held as a fraction. These are
 // the two conversions every dialog and file uses: 70 % is held as 0.7 and 0.7 shows as 70.
-// A fraction held as humidity_fraction(p) gives p back through humidity_percent.
+// A fraction held as humidity_fraction(p), filed as humidity_percent of it and read
+// back through humidity_fraction, is the same fraction again.
 inline constexpr double PERCENT_PER_FRACTION = 100.0;
 inline constexpr double humidity_fraction(double percent) { return percent / PERCENT_PER_FRACTION; }
 inline constexpr double humidity_percent(double fraction) { return fraction * PERCENT_PER_FRACTION; }

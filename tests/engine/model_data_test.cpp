@@ -128,6 +128,18 @@ TEST_F(ModelDataTest, DefaultSeriesHoldTheTableDecimals) {
         << "the decimal, not a 32-bit value widened";
 }
 
+// Every humidity a user can type (percent to a thousandth) keeps its fraction when it is
+// filed in percent and read back; 70 % is 0.7 and 0.7 files as 70.
+TEST(HumidityConversion, AFractionOfATypedPercentSurvivesFilingAndReading) {
+    EXPECT_EQ(humidity_fraction(70.0), 0.7);
+    EXPECT_EQ(humidity_percent(0.7), 70.0);
+    EXPECT_EQ(humidity_fraction(100.0), 1.0);
+    for (int thousandths = 0; thousandths <= 100000; ++thousandths) {
+        const double held = humidity_fraction(thousandths / 1000.0);
+        ASSERT_EQ(humidity_fraction(humidity_percent(held)), held) << thousandths / 1000.0;
+    }
+}
+
 TEST(GridStepTest, PointCountsOfTheThreeCodes) {
     EXPECT_EQ(POINTS_PER_GRID_STEP[MONTHLY], 12);
     EXPECT_EQ(POINTS_PER_GRID_STEP[WEEKLY], 52);
