@@ -5,23 +5,20 @@
 #include "engine/series_table.h"
 #include "platform/field_format.h"
 
-// Rows: series 1 to 14 in SeriesIndex order; columns: January to December.
+// Rows: series 1 to 14 in SeriesIndex order; columns: January to December. Each value is
+// the 64-bit real nearest its decimal, so that the set-up shows and files as these texts.
 const std::array<std::array<double, MONTHS_PER_YEAR>, SERIES_COUNT> DEFAULT_MONTHLY_SERIES{{
-    {single(14.6f), single(14.3f), single(13.9f), single(15.5f), single(21.3f), single(24.4f),
-     single(25.3f), single(25.7f), single(25.9f), single(21.1f), single(19.2f), single(16.8f)},
+    {14.6, 14.3, 13.9, 15.5, 21.3, 24.4, 25.3, 25.7, 25.9, 21.1, 19.2, 16.8},
     {28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28},
     {28, 2, 3, 6, 7, 8, 9, 9, 10, 14, 28, 28},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
     {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
-    {single(9.4f), single(11.3f), single(12.3f), single(14.3f), single(17.8f), single(20.8f),
-     25, 25, single(23.6f), single(19.3f), single(14.1f), single(10.4f)},
-    {single(2.07f), single(2.19f), single(2.09f), single(2.19f), single(2.12f), single(2.04f),
-     single(1.99f), single(1.94f), single(1.86f), single(1.89f), single(2.04f), single(2.04f)},
-    {single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f),
-     single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f), single(0.9883f),
-     single(0.9883f), single(0.9883f)},
+    {9.4, 11.3, 12.3, 14.3, 17.8, 20.8, 25, 25, 23.6, 19.3, 14.1, 10.4},
+    {2.07, 2.19, 2.09, 2.19, 2.12, 2.04, 1.99, 1.94, 1.86, 1.89, 2.04, 2.04},
+    {0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883,
+     0.9883},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -33,13 +30,13 @@ ModelParameters restored_model_parameters() {
     p.total_time_years = 2.0;
     p.output_step_days = 1.0;
     p.tolerance = 1e-8;
-    p.molecular_weight = single(88.15f);
-    p.initial_concentration = single(0.2f);
-    p.molar_volume = single(129.4f);
-    p.relative_humidity = single(0.7f);
+    p.molecular_weight = 88.15;
+    p.initial_concentration = 0.2;
+    p.molar_volume = 129.4;
+    p.relative_humidity = DEFAULT_RELATIVE_HUMIDITY;
     p.diffusivity_method = MOLAR_VOLUME_FORM;
     p.solubility_method = EXP_AB;
-    p.solubility_a = single(18.4f);
+    p.solubility_a = 18.4;
     p.solubility_b = 7666.0;
     p.run_title = platform::blank_padded(RESTORED_RUN_TITLE, TITLE_LENGTH);
     p.comment_1 = platform::blank_padded(DEFAULT_COMMENT_1, TITLE_LENGTH);

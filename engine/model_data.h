@@ -92,7 +92,8 @@ struct ModelParameters {
     double molecular_weight;       // of the compound (g/mol)
     double initial_concentration;  // in both layers at time 0 (ug/L)
     double molar_volume;           // used by MOLAR_VOLUME_FORM (ml/mol)
-    double relative_humidity;      // a fraction 0..1 (entered and filed in percent)
+    double relative_humidity;      // a fraction 0..1 (entered and filed in percent, see
+                                   // humidity_fraction and humidity_percent)
     int32_t diffusivity_method;    // a DiffusivityMethod code
     double schmidt_d0;             // coefficients of Sc = d0 + d1*T + d2*T^2 + d3*T^3
     double schmidt_d1;
@@ -163,7 +164,7 @@ struct LakeProfile {
 };
 
 // Built-in monthly defaults, DEFAULT_MONTHLY_SERIES[s - 1][m - 1] for series s and
-// month m (January first), each the 32-bit real nearest the table's decimal.
+// month m (January first), each the 64-bit real nearest the table's decimal.
 extern const std::array<std::array<double, MONTHS_PER_YEAR>, SERIES_COUNT>
     DEFAULT_MONTHLY_SERIES;
 
@@ -176,10 +177,25 @@ extern ModelParameters model_parameters;
 extern ForcingSeriesTable forcing_series;
 extern LakeProfile lake_profile;
 
+// ---- Relative humidity -------------------------------------------------------------
+
+// The relative humidity is typed and filed in percent and held as a fraction. These are
+// the two conversions every dialog and file uses: 70 % is held as 0.7 and 0.7 shows as 70.
+// A fraction held as humidity_fraction(p), filed as humidity_percent of it and read
+// back through humidity_fraction, is the same fraction again.
+inline constexpr double PERCENT_PER_FRACTION = 100.0;
+inline constexpr double humidity_fraction(double percent) { return percent / PERCENT_PER_FRACTION; }
+inline constexpr double humidity_percent(double fraction) { return fraction * PERCENT_PER_FRACTION; }
+
+// The relative humidity of the built-in set-up and of a parameter file without one.
+inline constexpr double DEFAULT_RELATIVE_HUMIDITY = 0.7;
+
 // ---- Defaults ----------------------------------------------------------------------
 
 // The scalar set-up at program start (run_title START_RUN_TITLE) and after a restore
-// (run_title RESTORED_RUN_TITLE); texts padded to TITLE_LENGTH.
+// (run_title RESTORED_RUN_TITLE); texts padded to TITLE_LENGTH. The values a user sees
+// (molecular weight 88.15, initial concentration 0.2, molar volume 129.4, humidity 0.7,
+// solubility A 18.4) are the 64-bit reals nearest their decimals.
 ModelParameters program_start_model_parameters();
 ModelParameters restored_model_parameters();
 

@@ -131,8 +131,8 @@ void commit_parameter_file(const ParameterFileScratch& scratch) {
     p.initial_concentration = scratch.initial_concentration;
     p.tolerance = scratch.tolerance;
     p.relative_humidity = scratch.humidity_percent
-                              ? *scratch.humidity_percent * HUMIDITY_FRACTION_PER_PERCENT
-                              : single(0.7f);
+                              ? humidity_fraction(*scratch.humidity_percent)
+                              : DEFAULT_RELATIVE_HUMIDITY;
     p.run_title = scratch.run_title;
     p.comment_1 = scratch.comment_1;
     p.comment_2 = scratch.comment_2;

@@ -96,8 +96,7 @@ inline constexpr std::string_view TITLE_LABEL =
 inline constexpr std::string_view TITLE_FORMAT = "A72";
 inline constexpr std::string_view HUMIDITY_LABEL = " Relative Humidity (%)";
 inline constexpr std::string_view HUMIDITY_FORMAT = "F8.3";
-// The relative humidity is filed in percent and read back as percent x this fraction.
-inline constexpr double HUMIDITY_FRACTION_PER_PERCENT = single(0.01f);
+// The relative humidity is filed in percent (humidity_percent, model_data.h).
 
 // Titles and comments are filed as one word: every blank up to the last non-blank
 // character of the 72-character text becomes '~'; blanks after it stay.

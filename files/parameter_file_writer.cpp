@@ -1,12 +1,10 @@
 #include "files/parameter_file_writer.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/model_data.h"
 #include "files/parameter_file_format.h"
 #include "platform/field_format.h"
-#include "platform/free_format.h"
 #include "platform/text_files.h"
 #include "platform/windowing.h"
 
@@ -125,37 +123,8 @@ void write_titles(FileText& out, const ModelParameters& p) {
     }
 }
 
-// The percent filed for a humidity fraction, which the reader takes back as percent x
-// HUMIDITY_FRACTION_PER_PERCENT and refuses outside 0 to 100: the value of the fraction x
-// 100 in its HUMIDITY_FORMAT text when that reads back into the fraction; otherwise, of
-// the doubles from 0 to 100 around fraction / HUMIDITY_FRACTION_PER_PERCENT, the one that
-// reads back nearest to it (the fraction itself where one does; some fractions lie
-// between two that can be read).
-double filed_humidity_percent(double fraction) {
-    constexpr int NEIGHBOURS_TRIED = 4;  // on each side of the quotient
-    const auto miss = [fraction](double percent) {
-        return std::fabs(percent * HUMIDITY_FRACTION_PER_PERCENT - fraction);
-    };
-    double best = 0;
-    const std::string field = platform::format_record(HUMIDITY_FORMAT, {fraction * 100.0});
-    if (platform::read_value(field, best) != platform::ReadStatus::OK) return fraction * 100.0;
-    double above = fraction / HUMIDITY_FRACTION_PER_PERCENT;
-    double below = above;
-    const auto consider = [&](double percent) {
-        if (percent >= 0.0 && percent <= 100.0 && miss(percent) < miss(best)) best = percent;
-    };
-    consider(above);
-    for (int step = 1; step <= NEIGHBOURS_TRIED; ++step) {
-        above = std::nextafter(above, HUGE_VAL);
-        below = std::nextafter(below, -HUGE_VAL);
-        consider(above);
-        consider(below);
-    }
-    return best;
-}
-
 void write_humidity(FileText& out, const ModelParameters& p) {
-    out.labelled(HUMIDITY_LABEL, HUMIDITY_FORMAT, filed_humidity_percent(p.relative_humidity));
+    out.labelled(HUMIDITY_LABEL, HUMIDITY_FORMAT, humidity_percent(p.relative_humidity));
 }
 
 }  // namespace

@@ -322,27 +322,49 @@ std::string read_back_text(FormatItem item, double value) {
     return text.substr(text.find_first_not_of(' '));
 }
 
-// The data field when it leaves a blank in front of it and (for a finite real) reads back
-// to the value. Otherwise the text that reads back (read_back_text), right-aligned in the
-// field when that leaves a blank in front of it, else with one blank in front in the
-// width it takes, so that every value stays apart from the one before and reads back.
-// Texts, integers that fit, infinities and NaN keep their field.
-std::string separated_field(const FormatItem& item, const FieldValue& value) {
+// The text of the value wider than the item's field allows: integers, infinities and NaN
+// in as many characters as they take; leading blanks removed.
+std::string unbounded_text(FormatItem item, const FieldValue& value) {
+    item.width = WIDEST_NUMBER_FIELD;
+    const std::string field = data_field(item, value);
+    return field.substr(field.find_first_not_of(' '));
+}
+
+// The widening rule: the text a number is filed with so that it reads back. The data
+// field when its text holds the value (a finite real that reads back to it, an integer,
+// infinity or NaN that fits); otherwise the widened text (read_back_text for a finite
+// real, unbounded_text for the others), right-aligned in the field where it fits, else in
+// the width it takes. Texts keep their field.
+std::string field_reading_back(const FormatItem& item, const FieldValue& value) {
     const std::string field = data_field(item, value);
     if (item.kind == 'A') return field;
     const std::optional<double> real = item.kind == 'I' ? std::nullopt : as_real(value);
-    const bool kept_value = !real || !std::isfinite(*real) || reads_back(field, *real);
-    if (kept_value && !field.empty() && field.front() == ' ') return field;
-    std::string text;
-    if (real && std::isfinite(*real)) {
-        text = read_back_text(item, *real);
-    } else {
-        FormatItem wide = item;
-        wide.width = WIDEST_NUMBER_FIELD;
-        const std::string wide_field = data_field(wide, value);
-        text = wide_field.substr(wide_field.find_first_not_of(' '));
-    }
-    return int(text.size()) < item.width ? right_aligned(text, item.width) : " " + text;
+    const bool finite_real = real && std::isfinite(*real);
+    const bool holds_value = finite_real ? reads_back(field, *real)
+                                         : field.find('*') == std::string::npos;
+    if (holds_value) return field;
+    const std::string text = finite_real ? read_back_text(item, *real) : unbounded_text(item, value);
+    return int(text.size()) <= item.width ? right_aligned(text, item.width) : text;
+}
+
+// field_reading_back, with one blank in front where its first character would run into
+// the text before it (`follows_text`: the record so far ends in a character that is not a
+// blank), so that every value stays apart from the one before and reads back.
+std::string separated_field(const FormatItem& item, const FieldValue& value, bool follows_text) {
+    const std::string text = field_reading_back(item, value);
+    if (item.kind == 'A' || !follows_text || text.empty() || text.front() == ' ') return text;
+    return " " + text;
+}
+
+// A real as a dialog shows it: the item's field when it reads back to the value, else the
+// first field with further decimals (F) or digits (E, G) that does within the field's
+// width, else the shortest text that reads back, right-aligned in the field where it fits
+// (so at most 24 characters). Infinities and NaN as the field writes them.
+std::string shown_reading_back(const FormatItem& item, double value) {
+    if (!std::isfinite(value)) return data_field(item, value);
+    if (const auto field = fewest_digits_reading_back(item, value, item.width - 1)) return *field;
+    const std::string text = shortest_text(value);
+    return int(text.size()) <= item.width ? right_aligned(text, item.width) : text;
 }
 
 // Writes the items with the values in order. Blank skips are held back until a later
@@ -375,7 +397,8 @@ private:
         record_.append(pending_blanks_, ' ');
         pending_blanks_ = 0;
         const FieldValue& value = values_[next_++];
-        record_ += separated_ ? separated_field(item, value) : data_field(item, value);
+        const bool follows_text = !record_.empty() && record_.back() != ' ';
+        record_ += separated_ ? separated_field(item, value, follows_text) : data_field(item, value);
         return true;
     }
 
@@ -424,11 +447,15 @@ std::string format_fixed(double value, int width, int decimals) {
 }
 
 std::string format_fixed_read_back(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return format_fixed(value, width, decimals);
-    const FormatItem item{'F', 1, width, decimals, {}};
-    if (const auto field = fewest_digits_reading_back(item, value, width - 1)) return *field;
-    const std::string text = shortest_text(value);
-    return int(text.size()) <= width ? right_aligned(text, width) : text;
+    return shown_reading_back({'F', 1, width, decimals, {}}, value);
+}
+
+std::string format_exponent_read_back(double value, int width, int decimals) {
+    return shown_reading_back({'E', 1, width, decimals, {}}, value);
+}
+
+std::string format_general_read_back(double value, int width, int digits) {
+    return shown_reading_back({'G', 1, width, digits, {}}, value);
 }
 
 std::string format_exponent(double value, int width, int decimals) {

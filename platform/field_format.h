@@ -32,22 +32,29 @@ using FieldValue = std::variant<long long, int, double, std::string_view>;
 std::string format_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_record(std::string_view format, std::initializer_list<FieldValue> values);
 
-// A record for a file that is read back free-format, every number to the same value: as
-// format_record where a real's text reads back to it and leaves a blank in front of it.
-// A finite real whose text does not read back is written with the fewest further
+// A record for a file that is read back free-format, every number to the same value. A
+// number whose field text reads back to it is written as format_record writes it, byte for
+// byte. A finite real whose text does not read back is written with the fewest further
 // decimals (F) or significant digits (E, G) that do, or else as the shortest text that
-// does (17 digits at most). A text that would leave no blank in front of it (a full
-// field, or asterisks) is written with one blank in front, in the width it takes.
+// does (17 digits at most); an integer, infinity or NaN too wide for its field in the
+// width it takes. Such a text stands right-aligned in its field where it fits, otherwise in
+// the width it takes. A blank is put in front of a number only where it would otherwise
+// run into the text before it (never in front of a record's first item).
 std::string format_separated_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_separated_record(std::string_view format,
                                     std::initializer_list<FieldValue> values);
 
 std::string format_integer(long long value, int width);              // Iw
 std::string format_fixed(double value, int width, int decimals);     // Fw.d
-// Fw.d when its text reads back (free-format) to the value; otherwise the first of
-// Fw.(d+1), Fw.(d+2), ... that does; when none does, the shortest text that reads back,
-// right-aligned in w or wider when it needs to be. Infinities and NaN as Fw.d.
+// A number as a set-up dialog shows it, so that an untouched OK keeps it bit for bit:
+// the field (Fw.d, Ew.d, Gw.d) when its text reads back (free-format) to the value;
+// otherwise the first with one, two, ... further decimals (F) or significant digits
+// (E, G) that does within the width; when none does, the shortest text that reads back,
+// right-aligned in w or wider when it needs to be (24 characters at most). Infinities
+// and NaN as the field writes them.
 std::string format_fixed_read_back(double value, int width, int decimals);
+std::string format_exponent_read_back(double value, int width, int decimals);
+std::string format_general_read_back(double value, int width, int digits);
 std::string format_exponent(double value, int width, int decimals);  // Ew.d
 std::string format_general(double value, int width, int digits);     // Gw.d
 std::string format_text(std::string_view text, int width);           // An

@@ -190,13 +190,19 @@ private:
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != text) edit->setText(text);
+            if (edit->text() != text) show_from_start(*edit, text);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             refresh_combo(*combo, id, text);
         } else if (auto* check = qobject_cast<QAbstractButton*>(widget); check && check->isCheckable()) {
             check->setChecked(dialog_.checked(id));
         }
         refreshing_ = false;
+    }
+
+    // A text longer than the edit shows its first characters.
+    static void show_from_start(QLineEdit& edit, const QString& text) {
+        edit.setText(text);
+        edit.setCursorPosition(0);
     }
 
     void refresh_combo(QComboBox& combo, int id, const QString& text) {
@@ -208,7 +214,9 @@ private:
             combo.clear();
             combo.addItems(items);
         }
-        if (combo.currentText() != text) combo.setEditText(text);
+        if (combo.currentText() == text) return;
+        combo.setEditText(text);
+        if (QLineEdit* edit = combo.lineEdit()) edit->setCursorPosition(0);
     }
 
     Dialog& dialog_;

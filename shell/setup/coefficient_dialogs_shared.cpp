@@ -51,7 +51,7 @@ bool read_coefficient(const platform::Dialog& dialog, int control_id, double& va
 }
 
 void show_coefficient(platform::Dialog& dialog, int control_id, double value) {
-    dialog.set_text(control_id, platform::format_general(value, 12, 4));
+    dialog.set_text(control_id, platform::format_general_read_back(value, 12, 4));
 }
 
 void show_method(platform::Dialog& dialog, int32_t method, int method_1_radio,

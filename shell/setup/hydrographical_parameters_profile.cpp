@@ -19,7 +19,9 @@ constexpr std::string_view LISTING_TITLE = "Lake Area versus Depth Profile";
 constexpr std::string_view LISTING_HEADER = " Point Number     Depth (m)      Area (m^2)";
 constexpr std::string_view LISTING_LINE_FORMAT = "(TR5,I3,TR9,F10.3,G16.4)";
 constexpr char ENTERED_MARK = 'm';
-constexpr std::size_t POINT_LINE_LENGTH = 45;  // characters of a point line
+// Characters of a point line: room for a row whose values need more digits than its item
+// format has (TR1, I4, TR3, then up to 33 and 25 characters).
+constexpr std::size_t POINT_LINE_LENGTH = 72;
 constexpr std::string_view POINT_OK_TEXT = "Point OK";
 
 // ---- The point line ------------------------------------------------------------------
@@ -114,7 +116,8 @@ void create_work_profile(int32_t n) {
 
 std::string profile_list_item(int32_t i) {
     const ProfilePoint& row = work_profile.points[static_cast<std::size_t>(i - 1)];
-    return platform::format_record(LIST_ITEM_FORMAT, {i, row.level, row.area});
+    // With the digits that hold the row, so that entering the item keeps it.
+    return platform::format_separated_record(LIST_ITEM_FORMAT, {i, row.level, row.area});
 }
 
 void prepare_profile_dialog(platform::Dialog& dialog) {

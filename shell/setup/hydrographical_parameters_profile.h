@@ -74,7 +74,9 @@ extern int32_t points_entered;
 void create_work_profile(int32_t n);
 
 // The list item of row i of work_profile: point number, depth and area written
-// (TR1,I4,TR3,F8.2,E12.3), 28 characters.
+// (TR1,I4,TR3,F8.2,E12.3), 28 characters; a depth or area that its field's text does not
+// hold gets the further digits that do (platform::format_separated_record), so that the
+// item entered as a point line keeps the row.
 std::string profile_list_item(int32_t i);
 
 // Loads dialog 119 into `dialog` and fills it from work_profile: 1188 "0", 1235 blank,

@@ -3,7 +3,6 @@
 // atmospheric pressure series.
 #include "engine/model_data.h"
 #include "platform/field_format.h"
-#include "platform/numbers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_shared.h"
@@ -16,14 +15,13 @@ using namespace scalar_parameters;
 namespace {
 
 constexpr int HUMIDITY_SLOT = 1;
-constexpr double PERCENT = single(0.01f);  // fraction per percent
 
 void show_meteorological_dialog(platform::Dialog& dialog, bool first_showing,
-                                double humidity_percent) {
+                                double percent) {
     show_setup_dialog(dialog, METEOROLOGICAL_DIALOG, [&](platform::Dialog& loaded) {
         if (first_showing) {
             entry_error_flags.keep_text(HUMIDITY_SLOT,
-                                        platform::format_fixed(humidity_percent, 7, 2));
+                                        platform::format_fixed_read_back(percent, 7, 2));
         }
         loaded.set_text(RELATIVE_HUMIDITY_EDIT, entry_error_flags.text(HUMIDITY_SLOT));
         show_series_status(AIR_TEMPERATURE, ATM_PRESSURE, loaded);
@@ -40,14 +38,14 @@ void scalar_parameters::install_meteorological_parameters_routines() {
 
 void on_meteorological_parameters_menu(bool) {
     if (!setup_menu_may_start()) return;
-    const double humidity_percent = model_parameters.relative_humidity * 100.0;
+    const double percent = humidity_percent(model_parameters.relative_humidity);
     cancel_values.relative_humidity = model_parameters.relative_humidity;
     if (!refused_for_run_in_progress()) {
         install_meteorological_parameters_routines();
         platform::Dialog dialog;
         show_until_entries_pass(
             HUMIDITY_SLOT,
-            [&](bool first) { show_meteorological_dialog(dialog, first, humidity_percent); },
+            [&](bool first) { show_meteorological_dialog(dialog, first, percent); },
             [] { report_setup_entry_errors(METEOROLOGICAL_DIALOG); });
     }
     close_message_window();
@@ -58,7 +56,7 @@ void on_meteorological_parameters_ok(platform::Dialog& dialog, int, platform::Di
     if (const std::optional<double> percent =
             read_slot_passing(dialog, RELATIVE_HUMIDITY_EDIT, HUMIDITY_SLOT,
                               [](double v) { return v >= 0.0 && v <= 100.0; })) {
-        model_parameters.relative_humidity = *percent * PERCENT;
+        model_parameters.relative_humidity = humidity_fraction(*percent);
     }
     close_with_ok(dialog);
 }

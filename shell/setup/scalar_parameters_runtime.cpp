@@ -41,9 +41,9 @@ constexpr std::array<int, LAST_TEXT_SLOT> FIELD_OF_SLOT{
 void fill_first_showing_texts() {
     const ModelParameters& p = model_parameters;
     const std::array<std::string, LAST_TEXT_SLOT> texts{
-        platform::format_fixed(p.total_time_years, 12, 3),
-        platform::format_fixed(p.output_step_days, 12, 4),
-        platform::format_exponent(p.tolerance, 15, 4),
+        platform::format_fixed_read_back(p.total_time_years, 12, 3),
+        platform::format_fixed_read_back(p.output_step_days, 12, 4),
+        platform::format_exponent_read_back(p.tolerance, 15, 4),
         p.run_title,
         p.comment_1,
         p.comment_2};

@@ -38,10 +38,10 @@ void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
         if (first_showing) {
             entry_error_flags.keep_text(
                 MOLECULAR_WEIGHT_SLOT,
-                platform::format_fixed(model_parameters.molecular_weight, 9, 3));
+                platform::format_fixed_read_back(model_parameters.molecular_weight, 9, 3));
             entry_error_flags.keep_text(
                 INITIAL_CONCENTRATION_SLOT,
-                platform::format_fixed(model_parameters.initial_concentration, 8, 3));
+                platform::format_fixed_read_back(model_parameters.initial_concentration, 8, 3));
         }
         loaded.set_text(MOLECULAR_WEIGHT_EDIT, entry_error_flags.text(MOLECULAR_WEIGHT_SLOT));
         loaded.set_text(INITIAL_CONCENTRATION_EDIT,

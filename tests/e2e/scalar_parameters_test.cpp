@@ -188,7 +188,7 @@ TEST_F(ScalarParametersE2e, ASetUpTypedWrittenAndReadBackByAFreshProgramIsTheSam
     EXPECT_EQ(model_parameters.total_time_years, 3.0);
     EXPECT_EQ(model_parameters.output_step_days, 2.0);
     EXPECT_EQ(model_parameters.run_title, platform::blank_padded("E2E; typed set-up", TITLE_LENGTH));
-    EXPECT_EQ(model_parameters.relative_humidity, 55.0 * static_cast<double>(0.01f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.55);
     EXPECT_EQ(model_parameters.molecular_weight, 92.5);
     EXPECT_EQ(model_parameters.solubility_method, OSTWALD_POLYNOMIAL);
     EXPECT_EQ(model_parameters.ostwald_a0, -3.5);

@@ -4,6 +4,7 @@
 // temperature switched to daily in Time Series Setup and a daily file loaded and graphed
 // in dialog 118; then a run that uses both series, compared with the run before them.
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
@@ -205,6 +206,59 @@ TEST_F(SeriesEntryEndToEnd, SeriesEnteredInTheDialogsDriveTheNextRun) {
     EXPECT_NE(column(is, WATER_TEMPERATURE_COLUMN), column(was, WATER_TEMPERATURE_COLUMN));
     EXPECT_NE(column(is, EPILIMNION_COLUMN), column(was, EPILIMNION_COLUMN));
     EXPECT_EQ(column(is, VOLUME_COLUMN), column(was, VOLUME_COLUMN));
+}
+
+// Dialog 105 on the built-in set-up shows each value in the digits it is held with: the
+// pressure, the water temperature and the wind in their usual texts; a value whose text
+// is longer than its edit shows the text's first characters. Pictures of the three.
+struct ShownSeries {
+    int parent;
+    int button;
+    const char* january;  // the January edit's text
+    const char* picture;
+};
+
+void show_monthly_dialogs_on_the_built_in_set_up() {
+    e2e::read_parameter_file(UDODA_TEST_DATA_DIR "/files/default_setup.par");
+    const int january = MONTH_VALUE_EDITS[0];
+    for (const ShownSeries& c :
+         {ShownSeries{METEOROLOGICAL_DIALOG, 1019, "      0.9883", "dialog_105_pressure.png"},
+          ShownSeries{HYDROGRAPHICAL_DIALOG, 1062, "       14.60", "dialog_105_water_temperature.png"},
+          ShownSeries{METEOROLOGICAL_DIALOG, 1017, "        2.07", "dialog_105_wind.png"}}) {
+        show_parent(c.parent);
+        ASSERT_TRUE(e2e::next_dialog(c.parent));
+        e2e::click(c.parent, c.button);
+        ASSERT_TRUE(e2e::next_dialog(105));
+        EXPECT_EQ(e2e::text_of(105, january), c.january) << c.picture;
+        e2e::save_picture(105, c.picture);
+        e2e::click(105, platform::DIALOG_OK);
+        ASSERT_TRUE(e2e::next_dialog(c.parent));
+        e2e::click(c.parent, platform::DIALOG_OK);
+        ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    }
+
+    const std::vector<double> held = forcing_series[AIR_TEMPERATURE].values;
+    e2e::on_gui([] { forcing_series[AIR_TEMPERATURE].values.assign(12, -1.2345678901234567e-123); });
+    show_parent(METEOROLOGICAL_DIALOG);
+    ASSERT_TRUE(e2e::next_dialog(METEOROLOGICAL_DIALOG));
+    e2e::click(METEOROLOGICAL_DIALOG, 1018);
+    ASSERT_TRUE(e2e::next_dialog(105));
+    EXPECT_EQ(e2e::text_of(105, january), "-1.2345678901234567e-123");
+    const int cursor = e2e::on_gui([january] {
+        const QLineEdit* edit = e2e::control_of<QLineEdit>(105, january);
+        return edit == nullptr ? -1 : edit->cursorPosition();
+    });
+    EXPECT_EQ(cursor, 0) << "the edit shows the text from its first character";
+    e2e::save_picture(105, "dialog_105_long_text.png");
+    e2e::click(105, platform::DIALOG_CANCEL);
+    ASSERT_TRUE(e2e::next_dialog(METEOROLOGICAL_DIALOG));
+    e2e::click(METEOROLOGICAL_DIALOG, platform::DIALOG_OK);
+    ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    e2e::on_gui([held] { forcing_series[AIR_TEMPERATURE].values = held; });
+}
+
+TEST_F(SeriesEntryEndToEnd, MonthlyDialogShowsTheBuiltInValuesAndLongTextsFromTheirStart) {
+    e2e::run_script(show_monthly_dialogs_on_the_built_in_set_up);
 }
 
 }  // namespace

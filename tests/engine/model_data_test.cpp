@@ -21,22 +21,22 @@ protected:
 };
 
 // The built-in monthly defaults, January to December, series in SeriesIndex order,
-// written out with their decimals; each is held as the 32-bit value widened.
-constexpr float WRITTEN_MONTHLY_DEFAULTS[SERIES_COUNT][12] = {
-    /* WATER_TEMPERATURE      */ {14.6f, 14.3f, 13.9f, 15.5f, 21.3f, 24.4f, 25.3f, 25.7f, 25.9f, 21.1f, 19.2f, 16.8f},
-    /* LAKE_DEPTH             */ {28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f, 28.0f},
-    /* MIXED_LAYER_DEPTH      */ {28.0f, 2.0f, 3.0f, 6.0f, 7.0f, 8.0f, 9.0f, 9.0f, 10.0f, 14.0f, 28.0f, 28.0f},
-    /* INFLOW_VOLUME          */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-    /* OUTFLOW_VOLUME         */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-    /* INFLOW_HEIGHT          */ {10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f},
-    /* OUTFLOW_HEIGHT         */ {10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f},
-    /* AIR_TEMPERATURE        */ {9.4f, 11.3f, 12.3f, 14.3f, 17.8f, 20.8f, 25.0f, 25.0f, 23.6f, 19.3f, 14.1f, 10.4f},
-    /* WIND_SPEED             */ {2.07f, 2.19f, 2.09f, 2.19f, 2.12f, 2.04f, 1.99f, 1.94f, 1.86f, 1.89f, 2.04f, 2.04f},
-    /* ATM_PRESSURE           */ {0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f, 0.9883f},
-    /* VOC_INPUT              */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-    /* ATM_VOC_CONC           */ {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-    /* EPILIMNION_LOSS_RATE   */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-    /* HYPOLIMNION_LOSS_RATE  */ {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+// written out with their decimals; each is held as the 64-bit real nearest it.
+constexpr double WRITTEN_MONTHLY_DEFAULTS[SERIES_COUNT][12] = {
+    /* WATER_TEMPERATURE      */ {14.6, 14.3, 13.9, 15.5, 21.3, 24.4, 25.3, 25.7, 25.9, 21.1, 19.2, 16.8},
+    /* LAKE_DEPTH             */ {28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0, 28.0},
+    /* MIXED_LAYER_DEPTH      */ {28.0, 2.0, 3.0, 6.0, 7.0, 8.0, 9.0, 9.0, 10.0, 14.0, 28.0, 28.0},
+    /* INFLOW_VOLUME          */ {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    /* OUTFLOW_VOLUME         */ {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    /* INFLOW_HEIGHT          */ {10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0},
+    /* OUTFLOW_HEIGHT         */ {10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 10.0},
+    /* AIR_TEMPERATURE        */ {9.4, 11.3, 12.3, 14.3, 17.8, 20.8, 25.0, 25.0, 23.6, 19.3, 14.1, 10.4},
+    /* WIND_SPEED             */ {2.07, 2.19, 2.09, 2.19, 2.12, 2.04, 1.99, 1.94, 1.86, 1.89, 2.04, 2.04},
+    /* ATM_PRESSURE           */ {0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883, 0.9883},
+    /* VOC_INPUT              */ {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    /* ATM_VOC_CONC           */ {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    /* EPILIMNION_LOSS_RATE   */ {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    /* HYPOLIMNION_LOSS_RATE  */ {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
 };
 
 void expect_default_profile() {
@@ -55,7 +55,7 @@ void expect_monthly_defaults(int32_t s) {
     EXPECT_EQ(series.npoints, 12) << "series " << s;
     ASSERT_EQ(series.values.size(), 12u) << "series " << s;
     for (int m = 0; m < 12; ++m) {
-        EXPECT_EQ(series.values[m], static_cast<double>(WRITTEN_MONTHLY_DEFAULTS[s - 1][m]))
+        EXPECT_EQ(series.values[m], WRITTEN_MONTHLY_DEFAULTS[s - 1][m])
             << "series " << s << " month " << m + 1;
     }
     EXPECT_FALSE(series.need_entry);
@@ -70,14 +70,13 @@ TEST_F(ModelDataTest, ScalarsStartAtTheirInitialValues) {
     EXPECT_EQ(p.total_time_years, 2.0);
     EXPECT_EQ(p.output_step_days, 1.0);
     EXPECT_EQ(p.tolerance, 1e-8);
-    EXPECT_EQ(p.molecular_weight, static_cast<double>(88.15f));
-    EXPECT_NE(p.molecular_weight, 88.15);  // widened from 32 bits, not the decimal
-    EXPECT_EQ(p.initial_concentration, static_cast<double>(0.2f));
-    EXPECT_EQ(p.molar_volume, static_cast<double>(129.4f));
-    EXPECT_EQ(p.relative_humidity, static_cast<double>(0.7f));
+    EXPECT_EQ(p.molecular_weight, 88.15);  // the decimal, not a 32-bit value widened
+    EXPECT_EQ(p.initial_concentration, 0.2);
+    EXPECT_EQ(p.molar_volume, 129.4);
+    EXPECT_EQ(p.relative_humidity, 0.7);
     EXPECT_EQ(p.diffusivity_method, MOLAR_VOLUME_FORM);
     EXPECT_EQ(p.solubility_method, EXP_AB);
-    EXPECT_EQ(p.solubility_a, static_cast<double>(18.4f));
+    EXPECT_EQ(p.solubility_a, 18.4);
     EXPECT_EQ(p.solubility_b, 7666.0);
     for (double zero : {p.schmidt_d0, p.schmidt_d1, p.schmidt_d2, p.schmidt_d3, p.ostwald_a0,
                         p.ostwald_a1, p.ostwald_a2, p.ostwald_b1, p.ostwald_b2, p.ostwald_b3,
@@ -117,15 +116,28 @@ TEST_F(ModelDataTest, EverySeriesStartsWithItsMonthlyDefaultsAndKey) {
     expect_default_profile();
 }
 
-TEST_F(ModelDataTest, DefaultSeriesHoldTheTableValuesIn32BitPrecision) {
+TEST_F(ModelDataTest, DefaultSeriesHoldTheTableDecimals) {
     for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
         for (int m = 0; m < 12; ++m) {
             EXPECT_EQ(DEFAULT_MONTHLY_SERIES[s - 1][m],
-                      static_cast<double>(WRITTEN_MONTHLY_DEFAULTS[s - 1][m]))
+                      WRITTEN_MONTHLY_DEFAULTS[s - 1][m])
                 << "series " << s << " month " << m + 1;
         }
     }
-    EXPECT_NE(DEFAULT_MONTHLY_SERIES[WATER_TEMPERATURE - 1][0], 14.6) << "widened, not the decimal";
+    EXPECT_NE(DEFAULT_MONTHLY_SERIES[WATER_TEMPERATURE - 1][0], static_cast<double>(14.6f))
+        << "the decimal, not a 32-bit value widened";
+}
+
+// Every humidity a user can type (percent to a thousandth) keeps its fraction when it is
+// filed in percent and read back; 70 % is 0.7 and 0.7 files as 70.
+TEST(HumidityConversion, AFractionOfATypedPercentSurvivesFilingAndReading) {
+    EXPECT_EQ(humidity_fraction(70.0), 0.7);
+    EXPECT_EQ(humidity_percent(0.7), 70.0);
+    EXPECT_EQ(humidity_fraction(100.0), 1.0);
+    for (int thousandths = 0; thousandths <= 100000; ++thousandths) {
+        const double held = humidity_fraction(thousandths / 1000.0);
+        ASSERT_EQ(humidity_fraction(humidity_percent(held)), held) << thousandths / 1000.0;
+    }
 }
 
 TEST(GridStepTest, PointCountsOfTheThreeCodes) {
@@ -162,7 +174,7 @@ TEST_F(ModelDataTest, LoadingDefaultsTouchesOnlyValuesAndProfile) {
     load_default_series_and_profile();
 
     ASSERT_EQ(forcing_series[WIND_SPEED].values.size(), 12u);
-    EXPECT_EQ(forcing_series[WIND_SPEED].values[0], static_cast<double>(2.07f));
+    EXPECT_EQ(forcing_series[WIND_SPEED].values[0], 2.07);
     EXPECT_EQ(forcing_series[WIND_SPEED].grid_step, WEEKLY);
     EXPECT_EQ(forcing_series[WIND_SPEED].data_name, padded("wind.dat", 25));
     EXPECT_EQ(model_parameters.salinity, 3.5);

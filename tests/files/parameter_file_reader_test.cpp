@@ -63,7 +63,7 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     EXPECT_EQ(wind.file_message, platform::blank_padded("Data OK", FILE_MESSAGE_LENGTH));
     const ForcingSeries& temperature = forcing_series[WATER_TEMPERATURE];
     EXPECT_EQ(temperature.values[6], 31.25);
-    EXPECT_EQ(temperature.values[0], single(14.6f));  // the 32-bit default, filed in full
+    EXPECT_EQ(temperature.values[0], 14.6);  // the default, filed as 14.60
     EXPECT_EQ(temperature.file_status, platform::blank_padded("Unknown", FILE_STATUS_LENGTH));
     EXPECT_EQ(temperature.file_message, platform::blank_padded("Not Loaded", FILE_MESSAGE_LENGTH));
     std::vector<double> epilimnion_rates(12, 0.5);
@@ -89,8 +89,7 @@ TEST_F(ParameterFileReader, WriteReadWriteGivesIdenticalFilesAndCommitsWhatWasWr
     // The day tables and volumes are rebuilt from the committed set-up.
     EXPECT_DOUBLE_EQ(daily_forcing.daily_values(WIND_SPEED)[100], 3.0);
     EXPECT_EQ(daily_forcing.daily_values(WATER_TEMPERATURE)[0],
-              single(16.8f) + (1 * static_cast<double>(12.0f / 365.0f) + 0.5) *
-                                  (single(14.6f) - single(16.8f)));
+              16.8 + (1 * static_cast<double>(12.0f / 365.0f) + 0.5) * (14.6 - 16.8));
     EXPECT_GT(daily_forcing.daily_hypolimnion_volume[200], 0.0);
 }
 
@@ -113,12 +112,20 @@ TEST_F(ParameterFileReader, AProfileOfMoreThan9999RowsReadsBackWhole) {
     }
 }
 
-TEST_F(ParameterFileReader, TheBuiltInFileCommitsTheBuiltInSetUpButForItsDecimals) {
+TEST_F(ParameterFileReader, TheBuiltInFileCommitsTheBuiltInSetUp) {
+    const ModelParameters built_in = model_parameters;
+    const ForcingSeriesTable built_in_series = forcing_series;
+    model_parameters.relative_humidity = 0.1;
+    model_parameters.molar_volume = 1.0;
+    for (ForcingSeries& series : forcing_series.records) series.values.assign(12, 3.0);
     read_text(files_test::fixture_text("default_setup.par"));
     ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
     EXPECT_EQ(parameter_file_text(), files_test::fixture_text("default_setup.par"));
-    EXPECT_EQ(model_parameters.relative_humidity, 70.0 * single(0.01f));
-    EXPECT_EQ(forcing_series[ATM_PRESSURE].values[0], 0.9883);
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);  // 70 % read as 70 / 100
+    EXPECT_EQ(model_parameters, built_in);
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        EXPECT_EQ(forcing_series[s].values, built_in_series[s].values) << "series " << s;
+    }
 }
 
 TEST_F(ParameterFileReader, AMissingFileShowsItsBoxAndChangesNothing) {
@@ -334,9 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
         PassingCase{"MinusFiftyDegreesAirIsInRange", [] { forcing_series[AIR_TEMPERATURE].values[0] = -50.0; }}),
     [](const ::testing::TestParamInfo<PassingCase>& info) { return info.param.name; });
 
-TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredJustBelowOne) {
+TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredAsOne) {
     read_text(file_with([] { model_parameters.relative_humidity = 1.0; }));
-    EXPECT_EQ(model_parameters.relative_humidity, 100.0 * single(0.01f));
+    EXPECT_EQ(model_parameters.relative_humidity, 1.0);
 }
 
 TEST_F(ParameterFileReader, ADailyMixedLayerFileIsTestedAgainstTheFileLakeDepths) {

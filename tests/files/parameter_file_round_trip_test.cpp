@@ -111,11 +111,11 @@ std::vector<WideCase> wide_cases() {
                          lake_profile.npoints = 3;
                      },
                      single(12.3f)});
-    // Typed humidities (percent x 0.01 (single)) all read back into the same fraction.
-    for (const double percent : {0.0, 55.0, 100.0, 33.3333, 12.345678901234}) {
+    // Typed humidities (percent / 100) all read back into the same fraction.
+    for (const double percent : {0.0, 55.0, 100.0, 33.3333, 12.345678901234, 0.1, 99.99}) {
         cases.push_back({"humidity_" + std::to_string(cases.size()),
                          [](double x) { model_parameters.relative_humidity = x; },
-                         percent * single(0.01f)});
+                         humidity_fraction(percent)});
     }
     return cases;
 }
@@ -123,23 +123,17 @@ std::vector<WideCase> wide_cases() {
 INSTANTIATE_TEST_SUITE_P(Cases, WideValue, ::testing::ValuesIn(wide_cases()),
                          [](const auto& info) { return info.param.name; });
 
-// The built-in humidity, 0.7 (single), lies between two fractions that a percent read
-// back gives: the file holds the percent that gives the nearer one, within a double's
-// step of it.
-TEST_F(ParameterFileReaderTest, TheBuiltInHumidityReadsBackToTheNearestFractionAPercentGives) {
-    const double held = model_parameters.relative_humidity;
-    ASSERT_EQ(held, single(0.7f));
+// The built-in humidity 0.7 is filed as the humidity field's own text of 70 and reads
+// back to 0.7, bit for bit.
+TEST_F(ParameterFileReaderTest, TheBuiltInHumidityIsFiledAsSeventyAndReadsBack) {
+    ASSERT_EQ(model_parameters.relative_humidity, 0.7);
     const std::string text = parameter_file_text();
+    EXPECT_NE(text.find(" Relative Humidity (%)\r\n  70.000\r\n"), std::string::npos) << text;
     SetUp();
+    model_parameters.relative_humidity = 0.1;
     read_text(text);
     ASSERT_EQ(box_texts().back(), SUCCESS_BOX);
-    const double read = model_parameters.relative_humidity;
-    EXPECT_LE(std::fabs(read - held), std::nextafter(held, 1.0) - held);
-    const double percent = read / single(0.01f);
-    for (const double other : {std::nextafter(percent, 0.0), std::nextafter(percent, 200.0)}) {
-        EXPECT_GE(std::fabs(other * single(0.01f) - held), std::fabs(read - held));
-    }
-    EXPECT_EQ(parameter_file_text(), text) << "the fraction read back files the same percent";
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);
 }
 
 // The largest profile the reader takes: 100,000 rows 0.001 m apart.
@@ -176,9 +170,10 @@ TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatHoldThem) {
     EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.00         9100000.00",
                                                    "   27.9995         9000000.00",
                                                    "      0.00         8000000.00"}));
+    // A depth wider than its field leads its row: no blank is put in front of it.
     lake_profile.points = {{28.0, 9.1e6}, {single(27.9995f), 0.004}, {0.0, 0.001}};
     EXPECT_EQ(rows_of(), (std::vector<std::string>{"     28.00         9100000.00",
-                                                   " 27.999500274658203              0.004",
+                                                   "27.999500274658203              0.004",
                                                    "      0.00              0.001"}));
 }
 

@@ -40,7 +40,7 @@ TEST_F(ParameterFileTail, AFileEndingAfterTheSolubilityCoefficientsLoadsWithTheF
     read_text(tail_file(SOLUBILITY_COEFFICIENTS + 1));
     expect_committed();
     expect_loss_rates(0.0);
-    EXPECT_EQ(model_parameters.relative_humidity, single(0.7f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);
     EXPECT_EQ(model_parameters.run_title, padded_title(""));
     EXPECT_EQ(model_parameters.comment_1, padded_title(""));  // no tail read since start
 }
@@ -61,7 +61,7 @@ TEST_F(ParameterFileTail, ATailEndingAfterTheCommentsKeepsThem) {
     EXPECT_EQ(model_parameters.run_title, padded_title(START_RUN_TITLE));
     EXPECT_EQ(model_parameters.comment_2, padded_title(DEFAULT_COMMENT_2));
     expect_loss_rates(0.0);
-    EXPECT_EQ(model_parameters.relative_humidity, single(0.7f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);
 }
 
 TEST_F(ParameterFileTail, ATailEndingInsideBlock14DropsBlock13Too) {
@@ -74,7 +74,7 @@ TEST_F(ParameterFileTail, ATailEndingAfterBlock14KeepsBothLossRates) {
     read_text(tail_file(HYPOLIMNION_VALUES + 1));
     expect_committed();
     expect_loss_rates(0.5);
-    EXPECT_EQ(model_parameters.relative_humidity, single(0.7f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);
 }
 
 TEST_F(ParameterFileTail, AWholeTailGivesTheFiledHumidity) {
@@ -87,7 +87,7 @@ TEST_F(ParameterFileTail, AWholeTailGivesTheFiledHumidity) {
 TEST_F(ParameterFileTail, AMalformedHumidityGivesTheFallbackHumidity) {
     read_text(edited([](std::vector<std::string>& l) { l[HUMIDITY] = "  high"; }));
     expect_committed();
-    EXPECT_EQ(model_parameters.relative_humidity, single(0.7f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.7);
 }
 
 TEST_F(ParameterFileTail, ATailBlockWithABadCodeFallsBack) {

@@ -33,12 +33,27 @@ protected:
     std::vector<std::string> written_lines() { return split_lines(parameter_file_text()); }
 };
 
-// The built-in values are 32-bit values widened: the file holds each in full.
-TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFile) {
+// The built-in values are the decimals of their fields: the file holds each as its
+// field's own text, and reading it gives the records held, bit for bit.
+TEST_F(ParameterFileWriter, TheBuiltInSetUpGivesTheGoldenFileThatReadsBackBitForBit) {
+    const ModelParameters parameters = model_parameters;
+    const ForcingSeriesTable series = forcing_series;
+    const LakeProfile profile = lake_profile;
     write_to("default.par");
-    EXPECT_EQ(read("default.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("default.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_TRUE(scripted().boxes().empty());
     EXPECT_TRUE(scripted().main_window_lines().empty());
+    reset_engine_data_set();
+    model_parameters.molecular_weight = 1.0;  // so that a read that kept nothing shows
+    forcing_series[WIND_SPEED].values.assign(MONTHS_PER_YEAR, 1.0);
+    parameter_read_path = platform::blank_padded(file("default.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    ASSERT_EQ(scripted().boxes().back().text, "Parameter file read successfully");
+    EXPECT_EQ(model_parameters, parameters);
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        EXPECT_EQ(forcing_series[s].values, series[s].values) << "series " << s;
+    }
+    EXPECT_EQ(lake_profile, profile);
 }
 
 // Every value of the built-in set-up at the decimals of its field, read from a file: the
@@ -50,6 +65,23 @@ TEST_F(ParameterFileWriter, ValuesThatTheirFieldsHoldKeepTheirTextByteForByte) {
     read_parameter_file();
     ASSERT_EQ(scripted().boxes().back().text, "Parameter file read successfully");
     EXPECT_EQ(parameter_file_text(), text);
+}
+
+// A number that fills its field keeps the field's text: no blank in front of it where it
+// leads its line, one blank where it would run into the number before it.
+TEST_F(ParameterFileWriter, ANumberFillingItsFieldGetsABlankOnlyAfterAnother) {
+    lake_profile.npoints = 1000;
+    lake_profile.points.clear();
+    for (int i = 999; i >= 0; --i) lake_profile.points.push_back({0.01 * i, 9.1e6});
+    forcing_series[WATER_TEMPERATURE].values[0] = 12345.67;
+    forcing_series[WATER_TEMPERATURE].values[1] = 12345.67;
+    const std::vector<std::string> lines = written_lines();
+    const auto line_after = [&](std::string_view label) {
+        return lines[static_cast<std::size_t>(index_of(lines, label)) + 1];
+    };
+    EXPECT_EQ(line_after(" Number of points in profile"), "1000");
+    EXPECT_EQ(line_after(" 1 Monthly Averaged Mixed Layer Temperatures in deg-C").substr(0, 25),
+              "12345.67 12345.67   13.90");
 }
 
 TEST_F(ParameterFileWriter, AllMonthlyWithValidMethodsHasFiftySixLinesEachEndingInCrLf) {
@@ -183,7 +215,7 @@ TEST_F(ParameterFileWriter, AnExistingFileAndYesHoldOnlyTheNewSetUp) {
     write("old.par", std::string(20000, 'x'));
     scripted().queue_answer(platform::ANSWER_YES);
     write_to("old.par");
-    EXPECT_EQ(read("old.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("old.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_EQ(scripted().unanswered_questions(), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()),
                             std::filesystem::directory_iterator()), 1);
@@ -199,7 +231,7 @@ TEST_F(ParameterFileWriter, ASymbolicLinkIsWrittenThrough) {
     write_to("current.par");
     EXPECT_EQ(scripted().boxes().size(), 1u);  // the overwrite question
     EXPECT_TRUE(std::filesystem::is_symlink(file("current.par")));
-    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("built_in_setup_written.par"));
+    EXPECT_EQ(read("kept/lake.par"), files_test::fixture_text("default_setup.par"));
     EXPECT_TRUE(scripted().main_window_lines().empty());
 }
 

@@ -187,6 +187,56 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"LowerCase", "(i3,f5.1,tr1,a)", {1, 2.0, "t"}, "  1  2.0 t"},
         RecordCase{"MalformedItemEndsTheList", "(I3,Q4,I3)", {1, 2}, "  1"}));
 
+// Records for files read back free-format: a field's own text stands where it holds the
+// value; a blank goes in front of a number only where it would run into the text before.
+class SeparatedRecords : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(SeparatedRecords, KeepTheFieldTextAndStayApart) {
+    const auto& c = GetParam();
+    EXPECT_EQ(platform::format_separated_record(c.format, c.values), c.expected);
+}
+
+const double WIDENED_14_6 = static_cast<double>(14.6f);  // 14.600000381469727
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatLists, SeparatedRecords,
+    ::testing::Values(
+        RecordCase{"FieldTextsThatHoldTheirValues", "(2F8.2,I4)", {14.6, 0.99, 12},
+                   "   14.60    0.99  12"},
+        RecordCase{"FullIntegerLeadsTheRecord", "I4", {1000}, "1000"},
+        RecordCase{"FullRealLeadsTheRecord", "F8.2", {12345.67}, "12345.67"},
+        RecordCase{"FullRealAfterANumberGetsOneBlank", "2F8.2", {1.0, 12345.67},
+                   "    1.00 12345.67"},
+        RecordCase{"FullRealAfterASkipStandsAsItIs", "(F8.2,TR3,F8.2)", {1.0, 12345.67},
+                   "    1.00   12345.67"},
+        RecordCase{"FullRealAfterATextGetsOneBlank", "(A3,F8.2)", {"abc", 12345.67},
+                   "abc 12345.67"},
+        RecordCase{"WidenedRealLeadsTheRecord", "F8.2", {WIDENED_14_6}, "14.600000381469727"},
+        RecordCase{"WidenedRealInsideItsField", "2F8.2", {1.0, 1.234}, "    1.00   1.234"},
+        RecordCase{"WidenedRealAfterANumberGetsOneBlank", "2F8.2", {1.0, WIDENED_14_6},
+                   "    1.00 14.600000381469727"},
+        RecordCase{"TooWideIntegerLeadsTheRecord", "I4", {123456}, "123456"},
+        RecordCase{"TooWideIntegerAfterANumberGetsOneBlank", "2I4", {1, 123456}, "   1 123456"},
+        RecordCase{"WidenedExponentAfterASkip", "2(TR4,E15.6)", {0.18399999618530273e2, 7666.0},
+                   "    0.18399999618530273E+02       0.766600E+04"}));
+
+// What a set-up dialog shows: the field where it reads back, else further digits within
+// the field's width, else the shortest text that reads back.
+TEST(ShownReadingBack, TakesTheFewestDigitsThatHoldTheValue) {
+    EXPECT_EQ(platform::format_fixed_read_back(88.15, 9, 3), "   88.150");
+    EXPECT_EQ(platform::format_fixed_read_back(88.1234567, 9, 3), "88.1234567");
+    EXPECT_EQ(platform::format_fixed_read_back(0.2345678, 8, 3), ".2345678");  // F8.7
+    EXPECT_EQ(platform::format_fixed_read_back(70.0, 7, 2), "  70.00");
+    EXPECT_EQ(platform::format_exponent_read_back(1e-8, 15, 4), "     0.1000E-07");
+    EXPECT_EQ(platform::format_exponent_read_back(1.23456789e-8, 15, 4), "0.123456789E-07");
+    EXPECT_EQ(platform::format_exponent_read_back(1.2345678901234567e-8, 15, 4),
+              "1.2345678901234567e-08");
+    EXPECT_EQ(platform::format_general_read_back(129.4, 12, 4), "   129.4    ");
+    EXPECT_EQ(platform::format_general_read_back(18.45, 12, 4), "   18.45    ");
+    EXPECT_EQ(platform::format_general_read_back(129.4567891, 12, 4), " 129.4567891");
+    EXPECT_EQ(platform::format_general_read_back(-0.047612345, 12, 4), "-0.047612345");
+}
+
 TEST(Records, ResultsLineHasTheWidthsOfItsFields) {
     std::vector<platform::FieldValue> values = {0.0, 1.0, 1.0, 1.0, 1.0, 3.0, 4.0, 0.5, 5.0,
                                                 0.0, 0.0, 0.0, 0.0, 0.0, 1};

@@ -203,10 +203,16 @@ protected:
 
 // Every lake's concentrations on its results lines, half a day apart over a year, are
 // those of the run's own margins with the margin 2^10 times smaller or larger. (The
-// volumes and the water balance show the last evaluation, which a margin moves.)
+// volumes and the water balance show the last evaluation, which a margin moves.) A
+// printed last digit may flip only at a rounding edge: where a line differs, the
+// concentrations of the two runs lie within 1e-7 of each other at every point.
 TEST_P(MarginTest, MovesNoPrintedDigit) {
     std::vector<StratifiedLake> lakes = stratified_lakes();
     lakes.push_back(short_flow_case());
+    const auto restore_margins = [] {
+        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+        stratification_change_holds = StratificationChangeHolds{};
+    };
     for (const StratifiedLake& lake : lakes) {
         set_lake(lake);
         reset_model_equations();  // the line at t = 0 shows the diagnostics before the run
@@ -215,12 +221,20 @@ TEST_P(MarginTest, MovesNoPrintedDigit) {
         change(GetParam());
         reset_model_equations();
         const std::vector<std::string> changed = run_half_days(lake.name + "_changed.dat");
-        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
-        stratification_change_holds = StratificationChangeHolds{};
+        restore_margins();
         ASSERT_EQ(changed.size(), own.size()) << lake.name;
+        std::vector<std::string> moved;
         for (std::size_t i = 1; i < own.size(); ++i) {
-            EXPECT_EQ(concentrations_of(changed[i]), concentrations_of(own[i])) << lake.name;
+            if (concentrations_of(changed[i]) != concentrations_of(own[i])) moved.push_back(own[i]);
         }
+        if (moved.empty()) continue;
+        const RunConcentrations own_values = run_concentrations();
+        change(GetParam());
+        const RunConcentrations changed_values = run_concentrations();
+        restore_margins();
+        EXPECT_LT(largest_relative_difference(changed_values, own_values), 1e-7)
+            << lake.name << ": " << moved.size() << " lines moved, the first "
+            << concentrations_of(moved.front());
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(CoefficientDialogTest, MolarVolumeMustReadAndBePositive) {
         run_diffusivity([&](platform::ScriptedShowing& child) {
             child.type(MOLAR_VOLUME_EDIT, typed).press(DIALOG_OK).press(DIALOG_CANCEL);
         });
-        EXPECT_EQ(model_parameters.molar_volume, static_cast<double>(129.4f)) << typed;
+        EXPECT_EQ(model_parameters.molar_volume, 129.4) << typed;
     }
     const auto boxes = scripted().boxes();
     ASSERT_EQ(boxes.size(), refused.size());
@@ -405,7 +405,7 @@ TEST_F(CoefficientDialogTest, UnreadableAGivesExactlyOneBoxAndPutsBackBothCoeffi
     const auto boxes = scripted().boxes();
     EXPECT_EQ(boxes[1].style, platform::MESSAGE_OK);
     EXPECT_EQ(platform::trim_trailing_blanks(boxes[1].caption), "error reading information");
-    EXPECT_EQ(model_parameters.solubility_a, static_cast<double>(18.4f));
+    EXPECT_EQ(model_parameters.solubility_a, 18.4);
     EXPECT_EQ(model_parameters.solubility_b, 7666.0);
 }
 
@@ -419,7 +419,7 @@ TEST_F(CoefficientDialogTest, SolubilityCancelPutsBackTheMethodItOpenedWith) {
     });
     EXPECT_TRUE(child_opened().checked.at(OSTWALD_RADIO));
     EXPECT_EQ(model_parameters.solubility_method, OSTWALD_POLYNOMIAL);
-    EXPECT_EQ(model_parameters.solubility_a, static_cast<double>(18.4f));
+    EXPECT_EQ(model_parameters.solubility_a, 18.4);
     EXPECT_EQ(model_parameters.ostwald_a0, 1.0);
     EXPECT_THAT(box_texts(), IsEmpty());
 }

@@ -122,8 +122,8 @@ const std::vector<PointCase> POINT_CASES = {
     {"DecimalCommaRefused", 2, "2 1,5 5e6", READ_ERROR, 2, {0.0, 9.1e6}, BUILT_IN_ITEM_2, "0"},
     {"ListItemChosenAndEntered", 2, BUILT_IN_ITEM_1, "Point OK", 1, {28.0, 9.1e6},
      "m   1      28.00   0.910E+07", " 1"},
-    {"FullLineLosesItsLastCharacter", 2, "1 28" + std::string(36, ' ') + "9.1e6",
-     "Point OK", 1, {28.0, 9.1e6}, "m1 28" + std::string(36, ' ') + "9.1e", " 1"},
+    {"FullLineLosesItsLastCharacter", 2, "1 28" + std::string(63, ' ') + "9.1e6",
+     "Point OK", 1, {28.0, 9.1e6}, "m1 28" + std::string(63, ' ') + "9.1e", " 1"},
 };
 
 class EnterPointTest : public ProfileDialogTest,

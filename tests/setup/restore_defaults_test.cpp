@@ -2,6 +2,7 @@
 // Yes, nothing after No, the refusals, and a run after a restore as at program start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/day_table.h"
@@ -137,6 +138,38 @@ TEST_F(RestoreDefaultsTest, YesAfterAFileReturnsTheProgramStartDataSetThenTheBox
     EXPECT_EQ(boxes.back().caption, "Information");
     EXPECT_EQ(boxes.back().style, platform::MESSAGE_OK);
     EXPECT_EQ(dialogs().shown().back().return_value, DIALOG_OK);
+}
+
+// After a restore the set-up written is the built-in file but for the title line the
+// restore sets, and it reads back into the restored records.
+TEST_F(RestoreDefaultsTest, TheRestoredSetUpWritesTheBuiltInFileButForItsTitle) {
+    read_weekly_daily_three_row_file();
+    restore_answering(DIALOG_OK);
+    const DataSet restored;
+    std::string expected =
+        test_support::read_file_bytes(UDODA_TEST_DATA_DIR "/files/default_setup.par");
+    std::string start_title(START_RUN_TITLE);
+    std::string restored_title(RESTORED_RUN_TITLE);
+    std::replace(start_title.begin(), start_title.end(), ' ', '~');
+    std::replace(restored_title.begin(), restored_title.end(), ' ', '~');
+    const std::size_t title = expected.find(start_title + ' ');
+    ASSERT_NE(title, std::string::npos);
+    expected.replace(title, TITLE_LENGTH, platform::blank_padded(restored_title, TITLE_LENGTH));
+    const std::string written = parameter_file_text();
+    EXPECT_EQ(written, expected);
+
+    const std::string path = directory_.file("restored.par");
+    test_support::write_file_bytes(path, written);
+    setup_test::reset_all_records();
+    setup_test::build_program_start_data_set();
+    parameter_read_path = platform::blank_padded(path, PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    ASSERT_EQ(scripted().boxes().back().text, "Parameter file read successfully");
+    EXPECT_TRUE(model_parameters == restored.parameters) << "ModelParameters";
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) {
+        EXPECT_EQ(forcing_series[s].values, restored.series[s].values) << "series " << s;
+    }
+    EXPECT_TRUE(lake_profile == restored.profile) << "LakeProfile";
 }
 
 TEST_F(RestoreDefaultsTest, NoChangesNothingAndShowsNothing) {

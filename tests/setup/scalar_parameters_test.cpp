@@ -157,7 +157,7 @@ TEST_F(ScalarParametersTest, DialogsShowTheStatusOfTheirSeries) {
 
 // ---- Dialog 103 ----------------------------------------------------------------------
 
-constexpr double START_HUMIDITY = static_cast<double>(0.7f);
+constexpr double START_HUMIDITY = 0.7;
 
 struct HumidityCase {
     const char* name;
@@ -169,7 +169,7 @@ struct HumidityCase {
 class HumidityOkTest : public ScalarParametersTest,
                        public ::testing::WithParamInterface<HumidityCase> {};
 
-TEST_P(HumidityOkTest, StoresPercentTimesSingleOneHundredthOrReportsAndShowsAgain) {
+TEST_P(HumidityOkTest, StoresPercentOverAHundredOrReportsAndShowsAgain) {
     const HumidityCase& c = GetParam();
     expect(103).type(RELATIVE_HUMIDITY_EDIT, c.typed).press(platform::DIALOG_OK);
     if (!c.accepted) {
@@ -200,10 +200,10 @@ TEST_P(HumidityOkTest, StoresPercentTimesSingleOneHundredthOrReportsAndShowsAgai
 
 INSTANTIATE_TEST_SUITE_P(
     RelativeHumidity, HumidityOkTest,
-    ::testing::Values(HumidityCase{"hundred", "100", true, 0.9999999776482582},
+    ::testing::Values(HumidityCase{"hundred", "100", true, 1.0},
                       HumidityCase{"zero", "0", true, 0.0},
                       HumidityCase{"blanks_around", " 55.5 ", true,
-                                   55.5 * static_cast<double>(0.01f)},
+                                   0.555},
                       HumidityCase{"above_hundred", "100.5", false, START_HUMIDITY},
                       HumidityCase{"negative", "-1", false, START_HUMIDITY},
                       HumidityCase{"letters", "abc", false, START_HUMIDITY},
@@ -240,7 +240,7 @@ TEST_F(ScalarParametersTest, RebuiltMeteorologicalDialogKeepsItsTextAndStoresByI
     expect_script_played();
     EXPECT_EQ(opened(2).texts.at(RELATIVE_HUMIDITY_EDIT), "  42.5");
     EXPECT_EQ(opened(2).texts.at(1175), "NO");  // status labels of the rebuilt dialog
-    EXPECT_EQ(model_parameters.relative_humidity, 42.5 * static_cast<double>(0.01f));
+    EXPECT_EQ(model_parameters.relative_humidity, 0.425);
     EXPECT_FALSE(run_control.setup_dialog_open);
 }
 
@@ -383,8 +383,8 @@ TEST_F(ScalarParametersTest, RuntimeCancelPutsBackTheValuesOfTheFirstShowingAfte
 
 // ---- Dialog 102 ----------------------------------------------------------------------
 
-constexpr double START_WEIGHT = static_cast<double>(88.15f);
-constexpr double START_CONCENTRATION = static_cast<double>(0.2f);
+constexpr double START_WEIGHT = 88.15;
+constexpr double START_CONCENTRATION = 0.2;
 
 struct VocCase {
     const char* name;

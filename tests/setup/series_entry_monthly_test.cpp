@@ -144,9 +144,20 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
 std::vector<double> twelve(double v) { return std::vector<double>(12, v); }
 
 std::vector<double> default_wind_speeds() {
-    return {single(2.07f), single(2.19f), single(2.09f), single(2.19f), single(2.12f),
-            single(2.04f), single(1.99f), single(1.94f), single(1.86f), single(1.89f),
-            single(2.04f), single(2.04f)};
+    return {2.07, 2.19, 2.09, 2.19, 2.12, 2.04, 1.99, 1.94, 1.86, 1.89, 2.04, 2.04};
+}
+
+// VOC inputs whose F12.2 texts do not hold them: months 1 to 5 need F12.10, F12.11
+// (without its 0), more than the field holds, the 17 digits of a third, and a 32-bit
+// value; the others keep F12.2.
+std::vector<double> inputs_beyond_f12_9() {
+    std::vector<double> v = twelve(2.5);
+    v[0] = 1.2345678901;
+    v[1] = 0.12345678901;
+    v[2] = 1.23456789012;
+    v[3] = 1.0 / 3.0;
+    v[4] = single(0.9883f);
+    return v;
 }
 
 std::map<int, std::string> all_months(const std::string& text) {
@@ -183,16 +194,24 @@ std::vector<double> weekly_first_twelve() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthlyEntry,
     ::testing::Values(
-        // The default pressure is the 32-bit 0.9883: shown in the digits that read back.
+        // The default pressure 0.9883: shown in the four decimals that read back.
         MonthlyCase{"pressure_shown_and_stored_unchanged", 103, 1019, ATM_PRESSURE, {},
-                    all_months("0.9883000254631042"), {}, {}, false,
-                    twelve(double(0.9883f))},
+                    all_months("      0.9883"), {}, {}, false, twelve(0.9883)},
+        MonthlyCase{"read_back_display_beyond_F12_9", 102, 1014, VOC_INPUT,
+                    [] { forcing_series[VOC_INPUT].values = inputs_beyond_f12_9(); },
+                    {{1, "1.2345678901"}, {2, ".12345678901"}, {3, "1.23456789012"},
+                     {4, "0.3333333333333333"}, {5, "0.9883000254631042"}, {6, "        2.50"}},
+                    {}, {}, false, inputs_beyond_f12_9()},
+        MonthlyCase{"a_text_of_24_characters_is_shown_whole", 103, 1018, AIR_TEMPERATURE,
+                    [] { forcing_series[AIR_TEMPERATURE].values = twelve(-1.2345678901234567e-123); },
+                    all_months("-1.2345678901234567e-123"), {}, {}, false,
+                    twelve(-1.2345678901234567e-123)},
         MonthlyCase{"typed_pressure_stored_as_typed", 103, 1019, ATM_PRESSURE, {}, {},
                     all_months("0.99"), {}, false, twelve(0.99)},
         MonthlyCase{"value_too_wide_for_F12_2_shown_so_that_it_reads_back",
                     103, 1017, WIND_SPEED,
                     [] { forcing_series[WIND_SPEED].values[0] = 1.0e12; },
-                    {{1, "       1e+12"}, {2, "2.190000057220459"}}, {}, {}, false,
+                    {{1, "       1e+12"}, {2, "        2.19"}}, {}, {}, false,
                     [] {
                         std::vector<double> v = default_wind_speeds();
                         v[0] = 1.0e12;
