@@ -109,6 +109,6 @@ std::string_view grid_step_name(int32_t code);
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
 
-// Puts kept_parent_texts, every row's routines, pressed_button_id and the series graph
-// buffer back to their program-start state. For tests.
+// Puts kept_parent_texts, every row's routines and pressed_button_id back to their
+// program-start state. For tests.
 void reset_series_entry();
