@@ -10,6 +10,9 @@
 
 #include "engine/model_data.h"
 #include "engine/series_table.h"
+#include "files/parameter_file_reader.h"
+#include "files/parameter_file_writer.h"
+#include "platform/field_format.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 #include "tests/setup/series_entry_fixture.h"
@@ -56,6 +59,14 @@ TEST_P(MonthlyRange, AMonthJustOutsideItsRangeIsRefusedWithTheRuleLine) {
     if (c.in_range) {
         EXPECT_TRUE(scripted().boxes().empty());
         EXPECT_EQ(after[MAY - 1], c.value);
+        // The set-up so typed writes a file that reads back to it.
+        const std::string text = parameter_file_text();
+        test_support::write_file_bytes(directory_.file("typed.par"), text);
+        parameter_read_path = platform::blank_padded(directory_.file("typed.par"), PARAMETER_PATH_LENGTH);
+        read_parameter_file();
+        ASSERT_EQ(scripted().boxes().size(), 1u);
+        EXPECT_EQ(scripted().boxes()[0].text, "Parameter file read successfully");
+        EXPECT_EQ(forcing_series[c.series].values[MAY - 1], c.value);
         return;
     }
     EXPECT_EQ(held_between, before);
