@@ -59,7 +59,8 @@ inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
 // ---- Records -------------------------------------------------------------------------
 
 // The control id of the button whose routine closed a set-up dialog to show a child
-// dialog: for dialog 118 the entry button of the series being loaded. 0 at program start.
+// dialog: during a series entry the entry button of the series, which dialog 105's OK
+// reads (dialog 118 is handed it). 0 at program start.
 extern int32_t pressed_button_id;
 
 
