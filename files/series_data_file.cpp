@@ -42,7 +42,7 @@ std::optional<int32_t> series_of_enter_button(int32_t control_id) {
 // Whether v, the value of day [day] of the series, lies in the series' range.
 bool day_in_range(int32_t series, double v, std::size_t day) {
     if (!meets_series_value_rule(series, v)) return false;
-    return series_facts(series).rule != ValueRule::MIXED_LAYER_DEPTH ||
+    return series_facts(series).rule.depth != DepthTest::MIXED_LAYER_DEPTH ||
            v <= lake_depth_check_table[day];  // m
 }
 

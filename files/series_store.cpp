@@ -56,7 +56,7 @@ bool lake_depths_pass(const DayTable& preview) {
     bool ok = true;
     for (std::size_t d = 0; d < preview.size(); ++d) {
         const double v = preview[d];
-        if (!(v > 0.0 && mld[d] <= v && v <= profile_top)) ok = false;
+        if (!(meets_series_value_rule(LAKE_DEPTH, v) && mld[d] <= v && v <= profile_top)) ok = false;
     }
     return ok;
 }
@@ -65,7 +65,8 @@ bool mixed_layer_depths_pass(const DayTable& preview) {
     const DayTable& lake = daily_forcing.daily_values(LAKE_DEPTH);
     bool ok = true;
     for (std::size_t d = 0; d < preview.size(); ++d) {
-        if (!(0.0 <= preview[d] && preview[d] <= lake[d])) ok = false;
+        const double v = preview[d];
+        if (!(meets_series_value_rule(MIXED_LAYER_DEPTH, v) && v <= lake[d])) ok = false;
     }
     return ok;
 }
@@ -76,12 +77,12 @@ bool every_day_passes(const DayTable& preview, Rule rule) {
 }
 
 bool preview_passes(int32_t series, const DayTable& preview) {
-    switch (series_facts(series).rule) {
-        case ValueRule::MIXED_LAYER_DEPTH:
+    switch (series_facts(series).rule.depth) {
+        case DepthTest::MIXED_LAYER_DEPTH:
             return mixed_layer_depths_pass(preview);
-        case ValueRule::LAKE_DEPTH:
+        case DepthTest::LAKE_DEPTH:
             return lake_depths_pass(preview);
-        default:
+        case DepthTest::NONE:
             break;
     }
     return every_day_passes(preview,
@@ -89,20 +90,6 @@ bool preview_passes(int32_t series, const DayTable& preview) {
 }
 
 }  // namespace
-
-bool meets_series_value_rule(int32_t series, double v) {
-    switch (series_facts(series).rule) {
-        case ValueRule::ANY:
-            return true;
-        case ValueRule::LAKE_DEPTH:
-        case ValueRule::POSITIVE:
-            return v > 0.0;
-        case ValueRule::MIXED_LAYER_DEPTH:
-        case ValueRule::NOT_NEGATIVE:
-            break;
-    }
-    return v >= 0.0;
-}
 
 void spread_points_to_days(int32_t n) {
     spread_points(series_scratch.raw_points.data(), n, series_scratch.daily_preview);

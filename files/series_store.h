@@ -22,11 +22,6 @@ extern SeriesScratch series_scratch;
 // single precision). 365 points are copied. Any other n leaves daily_preview unchanged.
 void spread_points_to_days(int32_t n);
 
-// The rule that every value of a series meets wherever it is entered or read: none for
-// the temperatures, v > 0 for the pressure and the lake depth, v >= 0 for every other
-// series. The depths are tested against each other and the profile besides.
-bool meets_series_value_rule(int32_t series, double v);
-
 // Tests every day of daily_preview (spread from raw_points 1 to n just before) by the
 // rule of the series named by control_id; true when every day passes. Only then are the
 // series' values replaced by raw_points 1 to n; npoints, need_entry and the day table are

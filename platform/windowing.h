@@ -99,10 +99,12 @@ public:
     // The main window's drawing state.
     virtual GraphicsSurface& main_window_surface() = 0;
 
-    // Returns once `condition` holds, testing it again every WAIT_POLL_INTERVAL. On the GUI
-    // thread the message loop keeps running meanwhile: the windows repaint and the calls
-    // that other threads make to the GUI thread are carried out.
-    virtual void wait_until(const std::function<bool()>& condition) = 0;
+    // Returns true once `condition` holds, testing it again every WAIT_POLL_INTERVAL. On the
+    // GUI thread the message loop keeps running meanwhile: the windows repaint and the calls
+    // that other threads make to the GUI thread are carried out. Returns false when the
+    // wait ends before the condition holds: the program is ending (its message loop was
+    // told to exit during the wait), and the caller must do nothing more but return.
+    virtual bool wait_until(const std::function<bool()>& condition) = 0;
 
     // Titled text windows, addressed by a unit number.
     virtual bool open_text_window(int unit, std::string_view title) = 0;

@@ -89,19 +89,26 @@ void QtWindowing::main_window_wait_for_enter() { main_window_->wait_for_enter();
 
 GraphicsSurface& QtWindowing::main_window_surface() { return main_window_->surface(); }
 
-void QtWindowing::wait_until(const std::function<bool()>& condition) {
-    if (condition()) return;
+bool QtWindowing::wait_until(const std::function<bool()>& condition) {
+    if (condition()) return true;
     if (!on_gui_thread()) {
+        // The program's exit ends the process under this thread.
         while (!condition()) std::this_thread::sleep_for(WAIT_POLL_INTERVAL);
-        return;
+        return true;
     }
+    // The application's exit ends every message loop of the GUI thread, this one too,
+    // and an exit made before the wait leaves no loop to run.
+    bool held = false;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
+        if (!condition()) return;
+        held = true;
+        loop.quit();
     });
     poll.start(WAIT_POLL_INTERVAL);
     loop.exec();
+    return held;
 }
 
 bool QtWindowing::open_text_window(int unit, std::string_view title) {

@@ -57,7 +57,7 @@ public:
     void point_at_main_window_region(int x0, int y0, int x1, int y1) override;
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
-    void wait_until(const std::function<bool()>& condition) override;
+    bool wait_until(const std::function<bool()>& condition) override;
     bool open_text_window(int unit, std::string_view title) override;
     void write_text_window(int unit, std::string_view line) override;
     void close_text_window(int unit) override;

@@ -283,7 +283,7 @@ void ScriptedWindowing::main_window_wait_for_enter() {
     changed_.notify_all();
 }
 
-void ScriptedWindowing::wait_until(const std::function<bool()>& condition) {
+bool ScriptedWindowing::wait_until(const std::function<bool()>& condition) {
     std::chrono::milliseconds timeout{};
     {
         std::lock_guard lock(mutex_);
@@ -292,13 +292,23 @@ void ScriptedWindowing::wait_until(const std::function<bool()>& condition) {
     }
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {  // tested unlocked: it may call this backend
+        {
+            std::lock_guard lock(mutex_);
+            if (program_ending_) return false;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
             std::lock_guard lock(mutex_);
             failures_.push_back("wait_until timed out");
-            return;
+            return false;
         }
         std::this_thread::sleep_for(WAIT_POLL_INTERVAL);
     }
+    return true;
+}
+
+void ScriptedWindowing::end_program_during_waits() {
+    std::lock_guard lock(mutex_);
+    program_ending_ = true;
 }
 
 GraphicsSurface& ScriptedWindowing::main_window_surface() {

@@ -81,6 +81,10 @@ public:
     // True once a thread is blocked in main_window_wait_for_enter().
     bool wait_until_waiting_for_enter(
         std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The program's exit during a wait: from now on wait_until() returns false at once
+    // where its condition does not hold, as the real run-time's does when its message
+    // loop is told to exit.
+    void end_program_during_waits();
 
     // --- Records ---
     std::vector<RecordedBox> boxes() const;
@@ -124,8 +128,8 @@ public:
     void main_window_wait_for_enter() override;
     GraphicsSurface& main_window_surface() override;
     // Polls `condition`; after the Enter timeout the wait is recorded in failures() and
-    // ends, so that a test fails instead of hanging.
-    void wait_until(const std::function<bool()>& condition) override;
+    // ends (false), so that a test fails instead of hanging.
+    bool wait_until(const std::function<bool()>& condition) override;
     bool open_text_window(int unit, std::string_view title) override;
     void write_text_window(int unit, std::string_view line) override;
     void close_text_window(int unit) override;
@@ -137,6 +141,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
+    bool program_ending_ = false;  // end_program_during_waits()
 
     std::deque<int> answers_;
     std::vector<RecordedBox> boxes_;

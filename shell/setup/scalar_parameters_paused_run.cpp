@@ -8,12 +8,13 @@
 #include "shell/setup/series_entry.h"
 #include "shell/setup/setup_dialog.h"
 
-bool wait_until_worker_parked() {
+PausedRunWait wait_until_worker_parked() {
     run_control.setup_dialog_open = true;
-    platform::windowing().wait_until(
+    const bool ended = platform::windowing().wait_until(
         [] { return run_control.worker_parked || !run_in_progress(); });
     run_control.setup_dialog_open = false;
-    return run_control.worker_parked;
+    if (!ended) return PausedRunWait::PROGRAM_ENDING;
+    return run_control.worker_parked ? PausedRunWait::WORKER_PARKED : PausedRunWait::RUN_ENDED;
 }
 
 void change_series_during_pause() {

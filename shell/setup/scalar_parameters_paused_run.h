@@ -11,10 +11,17 @@
 // The worker may itself be waiting for the GUI thread (a redraw, a box) on its way to
 // the output point, so the wait keeps the GUI thread's message loop running.
 
-// Waits until the worker of the paused run is parked (true) or the run has ended
-// (false), with `setup_dialog_open` set meanwhile, so that the commands that would change
-// the run's flags or open another set-up dialog refuse as while a dialog is shown.
-bool wait_until_worker_parked();
+// What the wait for the paused run's worker found.
+enum class PausedRunWait {
+    WORKER_PARKED,   // dialog 116 may open
+    RUN_ENDED,       // the run ended before its worker parked
+    PROGRAM_ENDING,  // the program's exit ended the wait: nothing more is to be done
+};
+
+// Waits until the worker of the paused run is parked or the run has ended, with
+// `setup_dialog_open` set meanwhile, so that the commands that would change the run's
+// flags or open another set-up dialog refuse as while a dialog is shown.
+PausedRunWait wait_until_worker_parked();
 
 // Shows dialog 116 modally once, with `setup_dialog_open` set.
 void change_series_during_pause();

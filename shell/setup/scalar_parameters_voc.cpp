@@ -31,6 +31,11 @@ constexpr int LAST_TESTED_SLOT = 4;  // the menu shows the dialog again while 1 
 // always written it (the other set-up commands write " PARAMETER SETUP ERROR").
 constexpr std::string_view RUNNING_CAPTION = " PARAMETER setUP ERROR";
 
+// The refusal when the paused run ended while the menu waited for its worker: there is
+// no run left to change, and the menu, chosen again, opens the set-up dialog.
+constexpr std::string_view RUN_ENDED_TEXT =
+    " Model run has ended\nSelect <VOC Parameters> again to change parameters";
+
 void show_voc_dialog(platform::Dialog& dialog, bool first_showing) {
     cancel_values.molecular_weight = model_parameters.molecular_weight;
     cancel_values.initial_concentration = model_parameters.initial_concentration;
@@ -74,12 +79,21 @@ void on_voc_parameters_menu(bool) {
     install_voc_parameters_routines();
     if (!run_in_progress()) {
         edit_voc_parameters();
-    } else if (run_control.running && run_control.paused && wait_until_worker_parked()) {
-        close_message_window();
-        change_series_during_pause();
-    } else {
+    } else if (!run_control.running || !run_control.paused) {
         show_message(SETUP_WHILE_RUNNING_TEXT, RUNNING_CAPTION,
                      platform::MESSAGE_EXCLAMATION);
+    } else {
+        switch (wait_until_worker_parked()) {
+        case PausedRunWait::WORKER_PARKED:
+            close_message_window();
+            change_series_during_pause();
+            break;
+        case PausedRunWait::RUN_ENDED:
+            show_message(RUN_ENDED_TEXT, SETUP_ERROR_CAPTION, platform::MESSAGE_EXCLAMATION);
+            break;
+        case PausedRunWait::PROGRAM_ENDING:
+            return;
+        }
     }
     close_message_window();
 }

@@ -51,17 +51,16 @@ constexpr std::string_view DAILY_VOC_INPUT_UNIT = "kilograms per day";
 
 // The rule a typed value v of month m must meet for series s.
 bool month_value_passes(int32_t s, int32_t m, double v) {
-    switch (series_facts(s).rule) {
-    case ValueRule::LAKE_DEPTH:
-        return v > 0.0 && v <= lake_profile.points.front().level;
-    case ValueRule::MIXED_LAYER_DEPTH:
-        return v >= 0.0 && v <= lake_depth(mid_month_time(m));
-    case ValueRule::ANY:
-    case ValueRule::POSITIVE:
-    case ValueRule::NOT_NEGATIVE:
+    if (!meets_series_value_rule(s, v)) return false;
+    switch (series_facts(s).rule.depth) {
+    case DepthTest::LAKE_DEPTH:
+        return v <= lake_profile.points.front().level;
+    case DepthTest::MIXED_LAYER_DEPTH:
+        return v <= lake_depth(mid_month_time(m));
+    case DepthTest::NONE:
         break;
     }
-    return meets_series_value_rule(s, v);
+    return true;
 }
 
 // Reads and checks month m; raises its flag when it holds no number or breaks the rule.

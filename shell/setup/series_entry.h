@@ -59,7 +59,8 @@ inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
 // ---- Records -------------------------------------------------------------------------
 
 // The control id of the button whose routine closed a set-up dialog to show a child
-// dialog: for dialog 118 the entry button of the series being loaded. 0 at program start.
+// dialog: during a series entry the entry button of the series, which dialog 105's OK
+// reads (dialog 118 is handed it). 0 at program start.
 extern int32_t pressed_button_id;
 
 
@@ -109,6 +110,6 @@ std::string_view grid_step_name(int32_t code);
 // first to last in `dialog`.
 void show_series_status(int32_t first, int32_t last, platform::Dialog& dialog);
 
-// Puts kept_parent_texts, every row's routines, pressed_button_id and the series graph
-// buffer back to their program-start state. For tests.
+// Puts kept_parent_texts, every row's routines and pressed_button_id back to their
+// program-start state. For tests.
 void reset_series_entry();

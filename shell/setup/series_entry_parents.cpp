@@ -12,7 +12,6 @@
 #include "engine/series_table.h"
 #include "platform/field_format.h"
 #include "shell/setup/series_entry.h"
-#include "shell/setup/series_file_dialog.h"
 
 int32_t pressed_button_id = 0;
 std::array<std::string, 2> kept_parent_texts{std::string(KEPT_TEXT_LENGTH, ' '),
@@ -171,5 +170,4 @@ void reset_series_entry() {
     for (ParentRow& row : parent_rows) row.routines = ParentRoutines{};
     for (std::string& text : kept_parent_texts) text.assign(KEPT_TEXT_LENGTH, ' ');
     pressed_button_id = 0;
-    reset_series_graph_buffer();
 }

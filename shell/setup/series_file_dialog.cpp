@@ -18,7 +18,6 @@
 #include "platform/field_format.h"
 #include "platform/text_files.h"
 #include "platform/windowing.h"
-#include "shell/setup/series_entry.h"
 
 SeriesGraphBuffer series_graph_buffer{0, {}, std::string(DATA_NAME_LENGTH, ' ')};
 
@@ -91,14 +90,14 @@ void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
     series_graph_buffer.graph_button_id = control_id;
     const std::string directory = platform::blank_padded(platform::current_directory(),
                                                          DATA_DIR_LENGTH);
-    const std::optional<int32_t> s = series_of_button(pressed_button_id);
+    const std::optional<int32_t> s = series_of_button(control_id);
     if (!s) return;  // not a series' entry button
     ForcingSeries& series = forcing_series[*s];
     if (series.need_entry) series.from_file = false;
 
     child.load(SERIES_FILE_DIALOG);
-    child.set_text(SERIES_FILE_TITLE_TEXT, platform::blank_padded(title, CHILD_TEXT_LENGTH));
-    child.set_text(SERIES_FILE_UNIT_TEXT, platform::blank_padded(long_unit, CHILD_TEXT_LENGTH));
+    child.set_text(SERIES_FILE_TITLE_TEXT, platform::blank_padded(title, SERIES_FILE_TEXT_LENGTH));
+    child.set_text(SERIES_FILE_UNIT_TEXT, platform::blank_padded(long_unit, SERIES_FILE_TEXT_LENGTH));
     child.set_text(CURRENT_DIRECTORY_EDIT, directory);
     const bool no_directory = platform::trim_trailing_blanks(series.data_dir).empty();
     child.set_text(DATA_DIRECTORY_EDIT, no_directory ? directory : series.data_dir);
@@ -156,7 +155,7 @@ void load_series_file_from_dialog(platform::Dialog& dialog, int control_id,
 }
 
 void on_load_series_file(platform::Dialog& dialog, int control_id, platform::DialogEvent) {
-    load_series_file_from_dialog(dialog, control_id, pressed_button_id);
+    load_series_file_from_dialog(dialog, control_id, series_graph_buffer.graph_button_id);
 }
 
 void on_graph_series(platform::Dialog& dialog, int /*control_id*/, platform::DialogEvent) {
@@ -168,6 +167,6 @@ void on_graph_series(platform::Dialog& dialog, int /*control_id*/, platform::Dia
     show_series_graph(*s);
 }
 
-void reset_series_graph_buffer() {
+void reset_series_file_dialog() {
     series_graph_buffer = SeriesGraphBuffer{0, {}, std::string(DATA_NAME_LENGTH, ' ')};
 }

@@ -7,6 +7,7 @@
 // window until the user's OK in a "Pause" box. Only a series whose points came from a data
 // file is drawn; any other is refused with a text in the dialog. GUI thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@
 // ---- Control ids of dialog 118 -------------------------------------------------------
 
 inline constexpr int SERIES_FILE_DIALOG = 118;
-inline constexpr int SERIES_FILE_TITLE_TEXT = 1185;  // 72 characters
-inline constexpr int SERIES_FILE_UNIT_TEXT = 1228;   // 72 characters
+inline constexpr int SERIES_FILE_TITLE_TEXT = 1185;  // SERIES_FILE_TEXT_LENGTH characters
+inline constexpr int SERIES_FILE_UNIT_TEXT = 1228;   // SERIES_FILE_TEXT_LENGTH characters
 inline constexpr int CURRENT_DIRECTORY_EDIT = 1163;  // 260 characters
 inline constexpr int DATA_DIRECTORY_EDIT = 1164;     // 260 characters
 inline constexpr int DATA_FILENAME_EDIT = 1165;      // 25 characters
@@ -27,11 +28,14 @@ inline constexpr int FILE_INPUT_ERRORS_TEXT = 1167;  // also the graph's refusal
 inline constexpr int GRAPH_DATA_BUTTON = 1232;
 inline constexpr int LOAD_DATA_FILE_BUTTON = 1233;
 
+inline constexpr std::size_t SERIES_FILE_TEXT_LENGTH = 72;  // the title and the long unit
+
 // ---- Records -------------------------------------------------------------------------
 
 // The input of the series graph.
 struct SeriesGraphBuffer {
-    int32_t graph_button_id;       // entry-button id of the series being graphed
+    int32_t graph_button_id;       // entry-button id of the series dialog 118 shows: the
+                                   // series graphed and the series its files load into
     DayTable graph_values;         // the series' 365 daily values, copied from daily_forcing
     std::string loaded_file_name;  // DATA_NAME_LENGTH: the file last loaded in dialog 118
 };
@@ -40,13 +44,14 @@ extern SeriesGraphBuffer series_graph_buffer;
 
 // ---- Routines ------------------------------------------------------------------------
 
-// Loads dialog 118 into `child` and fills it for the series of pressed_button_id;
-// control_id becomes the graph's button id. title and long_unit: CHILD_TEXT_LENGTH.
+// Loads dialog 118 into `child` and fills it for the series whose entry button is
+// control_id, which becomes the graph's button id. title and long_unit:
+// SERIES_FILE_TEXT_LENGTH.
 void prepare_series_file_dialog(platform::Dialog& child, int32_t control_id,
                                 std::string_view title, std::string_view long_unit);
 
 // The routine of the "Load Data File" and "OK" buttons of dialog 118: loads the file into
-// the series named by pressed_button_id.
+// the series the dialog was prepared for (series_graph_buffer's graph_button_id).
 void on_load_series_file(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
 // Loads the file named in the dialog into the series whose entry button is
@@ -61,4 +66,4 @@ void load_series_file_from_dialog(platform::Dialog& dialog, int control_id,
 void on_graph_series(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
 // Puts the graph buffer back to its program-start state.
-void reset_series_graph_buffer();
+void reset_series_file_dialog();

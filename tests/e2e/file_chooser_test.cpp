@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLineEdit>
 #include <QListView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -80,6 +84,16 @@ TEST(QtFileChooser, ShowsTitleFiltersAndInitialNameModallyAndNonNative) {
     EXPECT_EQ(answer.error, platform::CHOOSER_NO_ERROR);
 }
 
+// Types `path` into the chooser's name field, as the user types it, and accepts it as the
+// Open or Save button does. (QFileDialog::selectFile leaves the field as it is once the
+// field has the focus, which a chooser shown a while gets.)
+void type_name_and_accept(QFileDialog& chooser, const std::string& path) {
+    auto* name_field = chooser.findChild<QLineEdit*>("fileNameEdit");
+    if (name_field == nullptr) return chooser.reject();
+    name_field->setText(QString::fromStdString(path));
+    static_cast<QDialog&>(chooser).accept();
+}
+
 TEST(QtFileChooser, ASaveChooserReturnsTheNameTypedWithoutAskingToOverwrite) {
     test_support::TemporaryDirectory directory;
     const std::string existing = directory.file("results.dat");
@@ -89,8 +103,7 @@ TEST(QtFileChooser, ASaveChooserReturnsTheNameTypedWithoutAskingToOverwrite) {
     const auto answer = show_and_answer(parameter_request(ChooserKind::SAVE, ""),
                                         [&](QFileDialog& chooser) {
         save = chooser.acceptMode() == QFileDialog::AcceptSave;
-        chooser.selectFile(QString::fromStdString(existing));
-        static_cast<QDialog&>(chooser).accept();  // as the Open or Save button does
+        type_name_and_accept(chooser, existing);
     });
 
     EXPECT_TRUE(save);
@@ -99,21 +112,31 @@ TEST(QtFileChooser, ASaveChooserReturnsTheNameTypedWithoutAskingToOverwrite) {
     EXPECT_EQ(test_support::read_file_bytes(existing), "old");
 }
 
-// The names the chooser lists in its directory, once the directory has been read, sorted
-// and joined by blanks.
+// The names the chooser's list shows, sorted and joined by blanks.
+QStringList shown_names(const QListView& view) {
+    QStringList names;
+    const QModelIndex root = view.rootIndex();
+    for (int row = 0; row < view.model()->rowCount(root); ++row) {
+        names << view.model()->index(row, 0, root).data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+// The names the chooser lists in its directory once it lists `expected_count` of them:
+// its file-system model reads the directory on a thread of its own, so the list is waited
+// for (the GUI thread's events carried out meanwhile), up to a time limit.
 std::string listed_names(QFileDialog& chooser, int expected_count) {
     auto* view = chooser.findChild<QListView*>("listView");
     if (view == nullptr) return "no list of files";
-    QStringList names;
-    for (int attempt = 0; attempt < 500 && names.size() != expected_count; ++attempt) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        names.clear();
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < view->model()->rowCount(root); ++row) {
-            names << view->model()->index(row, 0, root).data().toString();
-        }
+    const QDeadlineTimer limit(std::chrono::seconds(30));
+    QStringList names = shown_names(*view);
+    while (names.size() != expected_count && !limit.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+        names = shown_names(*view);
     }
-    names.sort();
     return names.join(' ').toStdString();
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 #include <string>
@@ -176,6 +177,52 @@ void load_and_graph_daily_water_temperature() {
     EXPECT_EQ(e2e::text_of(112, 1150), "NO");
     e2e::click(112, platform::DIALOG_OK);
     ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+}
+
+// The report of dialog 105's failed months as the user meets it: the box, then the
+// window's lines, then the dialog with the texts typed.
+void expect_wind_speed_report_and_dialog() {
+    e2e::answer_box(" Error in time series\nCheck error window and re-enter",
+                    " PARAMETER SETUP ERROR", ANSWER_OK);
+    ASSERT_TRUE(e2e::next_dialog(105));
+    EXPECT_EQ(e2e::text_of(105, 1029), "abc");
+    EXPECT_EQ(e2e::text_of(105, 1028), "-1");
+    const e2e::TextWindowView report = e2e::text_window_view("TIME SERIES INPUT ERRORS");
+    ASSERT_TRUE(report.open);
+    const auto has = [&](const std::string& line) {
+        return std::find(report.lines.begin(), report.lines.end(), line) != report.lines.end();
+    };
+    EXPECT_TRUE(has(" Error reading Wind Speed for Month:  3"));
+    EXPECT_TRUE(has(" Error reading Wind Speed for Month: 11"));
+    EXPECT_TRUE(has(" Wind Speed dialog entry:  -1  is invalid"));
+}
+
+// Dialog 105 on the wind speed with March typed as "abc" and November as "-1": OK brings
+// the report and the dialog again; a Cancel there leaves the flags of that OK raised, so
+// it brings the report and the dialog once more; an OK with the months mended ends it.
+TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
+    const std::vector<double> before = forcing_series[WIND_SPEED].values;
+    e2e::run_script([&] {
+        show_parent(METEOROLOGICAL_DIALOG);
+        ASSERT_TRUE(e2e::next_dialog(103));
+        e2e::click(103, 1017);
+        ASSERT_TRUE(e2e::next_dialog(105));
+        e2e::type(105, 1029, "abc");
+        e2e::type(105, 1028, "-1");
+        e2e::click(105, platform::DIALOG_OK);
+        expect_wind_speed_report_and_dialog();
+        e2e::click(105, platform::DIALOG_CANCEL);
+        expect_wind_speed_report_and_dialog();
+        EXPECT_EQ(forcing_series[WIND_SPEED].values, before);
+        e2e::type(105, 1029, "3");
+        e2e::type(105, 1028, "11");
+        e2e::click(105, platform::DIALOG_OK);
+        ASSERT_TRUE(e2e::next_dialog(103));
+        e2e::click(103, platform::DIALOG_OK);
+        ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    });
+    EXPECT_EQ(forcing_series[WIND_SPEED].values[2], 3.0);
+    EXPECT_EQ(forcing_series[WIND_SPEED].values[10], 11.0);
 }
 
 TEST_F(SeriesEntryEndToEnd, SeriesEnteredInTheDialogsDriveTheNextRun) {

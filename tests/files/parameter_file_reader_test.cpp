@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/day_table.h"
 #include "engine/run_control.h"
 #include "files/parameter_file_reader.h"
@@ -340,6 +342,23 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { lake_profile.points = {{30.0, 5e6}, {5.0, 5e6}, {0.0, 3e6}}; lake_profile.npoints = 3; }},
         PassingCase{"MinusFiftyDegreesAirIsInRange", [] { forcing_series[AIR_TEMPERATURE].values[0] = -50.0; }}),
     [](const ::testing::TestParamInfo<PassingCase>& info) { return info.param.name; });
+
+// A cone, its area falling to nothing at the bottom, is a sound profile: committed as
+// filed, with layer volumes built from it.
+TEST_F(ParameterFileReader, AConeWithNoAreaAtTheBottomIsCommitted) {
+    read_text(file_with([] { lake_profile.points = {{28.0, 9.1e6}, {0.0, 0.0}}; }));
+    ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    ASSERT_EQ(lake_profile.points.size(), 2u);
+    EXPECT_EQ(lake_profile.points[0].level, 28.0);
+    EXPECT_EQ(lake_profile.points[0].area, 9.1e6);
+    EXPECT_EQ(lake_profile.points[1].level, 0.0);
+    EXPECT_EQ(lake_profile.points[1].area, 0.0);
+    for (std::size_t d = 0; d < daily_forcing.daily_epilimnion_volume.size(); ++d) {
+        const double total =
+            daily_forcing.daily_epilimnion_volume[d] + daily_forcing.daily_hypolimnion_volume[d];
+        ASSERT_TRUE(std::isfinite(total) && total > 0.0) << "day " << d + 1 << ": " << total;
+    }
+}
 
 TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredAsOne) {
     read_text(file_with([] { model_parameters.relative_humidity = 1.0; }));

@@ -59,7 +59,6 @@ std::vector<WideCase> wide_cases() {
         {"1e6", 1.0e6}, {"1e30", 1.0e30}, {"300_nines", THREE_HUNDRED_NINES}};
     for (const auto& [label, v] : values) {
         cases.push_back({"inflow_" + label, [](double x) { every_month(INFLOW_VOLUME, x); }, v});
-        cases.push_back({"wind_" + label, [](double x) { every_month(WIND_SPEED, x); }, v});
         cases.push_back({"voc_input_" + label, [](double x) { every_month(VOC_INPUT, x); }, v});
         cases.push_back({"loss_rate_" + label,
                          [](double x) { every_month(EPILIMNION_LOSS_RATE, x); }, v});
@@ -81,6 +80,10 @@ std::vector<WideCase> wide_cases() {
                          },
                          v});
     }
+    // The widest wind speeds in its range; wider values in its F9.3 are the VOC input's.
+    cases.push_back({"wind_at_its_upper_bound", [](double x) { every_month(WIND_SPEED, x); }, 100.0});
+    cases.push_back({"wind_just_below_its_upper_bound",
+                     [](double x) { every_month(WIND_SPEED, x); }, 99.99999999999999});
     // A value that fills its field to the last character would join the one before it.
     cases.push_back({"inflow_filling_its_field",
                      [](double x) { every_month(INFLOW_VOLUME, x); }, 99999999.9});

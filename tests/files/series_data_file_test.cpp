@@ -136,12 +136,11 @@ TEST_F(SeriesDataLoad, ASlashBeforeTheValueMakesARecordUnreadable) {
     EXPECT_TRUE(read_series_data_file(file("slash.dat"), 52).unreadable_record);
 }
 
-// The loader takes what the series entry dialogs take: any temperature, but no negative wind.
-TEST_F(SeriesDataLoad, AnyWaterTemperatureLoadsANegativeWindDoesNot) {
+TEST_F(SeriesDataLoad, AMinusTwentyDegreeWaterTemperatureIsOutOfRange) {
     write("t.dat", series_data_text(52, -20.0));
+    EXPECT_EQ(load(1062, WEEKLY, "t.dat").message, message("Inconsistent numerical value in data file"));
+    write("t.dat", series_data_text(52, -15.0));
     EXPECT_FALSE(load(1062, WEEKLY, "t.dat").failed);
-    write("w.dat", series_data_text(52, -0.5));
-    EXPECT_EQ(load(1017, WEEKLY, "w.dat").message, message("Inconsistent numerical value in data file"));
 }
 
 TEST_F(SeriesDataLoad, MissingDirectoryAndMissingFile) {
@@ -189,7 +188,7 @@ struct RangeCase {
 
 class DailyRange : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(DailyRange, FollowsTheRulesOfTheSeriesEntryDialogs) {
+TEST_P(DailyRange, FollowsTheRangeOfEachSeries) {
     lake_depth_check_table.fill(10.0);
     series_scratch.daily_preview.fill(GetParam().value);
     EXPECT_EQ(daily_series_in_range(GetParam().control_id), GetParam().ok);
@@ -198,13 +197,17 @@ TEST_P(DailyRange, FollowsTheRulesOfTheSeriesEntryDialogs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyRange,
-    ::testing::Values(RangeCase{1062, -15.5, true}, RangeCase{1062, 1e6, true},
+    ::testing::Values(RangeCase{1062, -15.0, true}, RangeCase{1062, -15.5, false},
+                      RangeCase{1062, 100.0, true}, RangeCase{1062, 100.5, false},
                       RangeCase{1063, 0.0, false},
                       RangeCase{1063, 1e6, true}, RangeCase{1061, 10.0, true},
                       RangeCase{1061, 10.1, false}, RangeCase{1061, -0.1, false},
-                      RangeCase{1018, -273.0, true}, RangeCase{1018, 150.0, true},
-                      RangeCase{1017, 0.0, true}, RangeCase{1017, 1e6, true},
-                      RangeCase{1017, -0.1, false}, RangeCase{1019, 2.1, true},
+                      RangeCase{1018, -100.0, true}, RangeCase{1018, -100.1, false},
+                      RangeCase{1018, 100.0, true}, RangeCase{1018, 150.0, false},
+                      RangeCase{1017, 0.0, true}, RangeCase{1017, 100.0, true},
+                      RangeCase{1017, 101.0, false},
+                      RangeCase{1017, -0.1, false}, RangeCase{1019, 2.0, true},
+                      RangeCase{1019, 2.1, false},
                       RangeCase{1019, 0.0, false}, RangeCase{1211, -0.1, false},
                       RangeCase{1065, 0.0, true}, RangeCase{1151, -5.0, true},  // not an entry button
                       RangeCase{1054, std::nan(""), false}));

@@ -76,8 +76,12 @@ TEST_P(SeriesRule, DecidesByTheSeriesRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeriesRule,
-    ::testing::Values(RuleCase{1062, -50.0, true},   // water temperature: no rule
-                      RuleCase{1018, 500.0, true},   // air temperature: no rule
+    ::testing::Values(RuleCase{1062, -15.0, true},   // water temperature: -15 to 100
+                      RuleCase{1062, -50.0, false},
+                      RuleCase{1018, 100.0, true},   // air temperature: -100 to 100
+                      RuleCase{1018, 500.0, false},
+                      RuleCase{1017, 100.5, false},  // wind: at most 100
+                      RuleCase{1019, 2.5, false},    // pressure: at most 2
                       RuleCase{1061, 28.0, true},    // MLD equal to the lake depth
                       RuleCase{1061, 0.0, true},     // MLD of 0
                       RuleCase{1061, 28.01, false},  // MLD above the lake depth

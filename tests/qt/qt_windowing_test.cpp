@@ -1,6 +1,7 @@
 #include "platform/qt/qt_windowing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -377,6 +379,26 @@ TEST_F(QtWindowingTest, WaitOnTheGuiThreadServesTheWorkerAndRepaints) {
     worker.join();
     EXPECT_TRUE(worker_done.load()) << "the worker's call to the GUI thread was not carried out";
     EXPECT_GT(counter.paints(), 0) << "the window did not repaint during the wait";
+}
+
+// The application's exit during a wait on the GUI thread (the frame closed, the last
+// window gone) ends the wait's own message loop too: the wait says that its condition
+// did not come to hold, and one begun after the exit does not wait at all, so no caller
+// goes on as though its condition held.
+TEST_F(QtWindowingTest, TheApplicationsExitEndsAWaitOnTheGuiThreadUnmet) {
+    int tests = 0;
+    bool held_during_exit = true, held_after_exit = true;
+    QTimer::singleShot(0, [&] {
+        held_during_exit = windowing.wait_until([&] {
+            if (++tests == 2) QCoreApplication::exit(0);  // tested once before the loop
+            return false;
+        });
+        held_after_exit = windowing.wait_until([] { return false; });
+    });
+    QApplication::exec();  // the program's message loop, ended by the exit
+    EXPECT_FALSE(held_during_exit);
+    EXPECT_FALSE(held_after_exit);
+    EXPECT_TRUE(windowing.wait_until([] { return true; }));
 }
 
 // --- Text windows ---

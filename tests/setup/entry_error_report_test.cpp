@@ -44,9 +44,9 @@ const std::vector<ReportCase> REPORT_CASES = {
          raise(11, "-2.5");
      },
      "TIME SERIES INPUT ERRORS",
-     {" Error reading Wind Speed for Month:  3", "  Wind Speed must be numeric and >0",
+     {" Error reading Wind Speed for Month:  3", "  Wind Speed must be numeric, >= 0 and <= 100",
       " Wind Speed dialog entry:  calm  is invalid", "",
-      " Error reading Wind Speed for Month: 11", "  Wind Speed must be numeric and >0",
+      " Error reading Wind Speed for Month: 11", "  Wind Speed must be numeric, >= 0 and <= 100",
       " Wind Speed dialog entry:  -2.5  is invalid", ""},
      SERIES_BOX},
     {"LakeDepthStoreFailedAlone", 1063, [] { entry_error_flags.series_store_failed = true; },
@@ -176,7 +176,7 @@ TEST_F(EntryErrorReportWindowTest, SecondReportReplacesTheWindowOfTheFirst) {
 
     EXPECT_EQ(message_window_lines("TIME SERIES INPUT ERRORS"),
               (Lines{" Error reading Wind Speed for Month:  5",
-                     "  Wind Speed must be numeric and >0",
+                     "  Wind Speed must be numeric, >= 0 and <= 100",
                      " Wind Speed dialog entry:  gale  is invalid", ""}));
     const auto closed = scripted().closed_text_windows();
     ASSERT_EQ(closed.size(), 1u);

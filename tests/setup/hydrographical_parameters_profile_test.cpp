@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,6 +247,24 @@ TEST_F(ProfileDialogTest, CommitReplacesTheRowsAndRebuildsTheVolumesFromThem) {
     const VolumeTables committed = VolumeTables::current();
     LakeVol();
     EXPECT_TRUE(VolumeTables::current() == committed) << "the tables are those of the new rows";
+}
+
+// A cone: the area falls to nothing at the bottom. Its volumes are less than those of the
+// lake with vertical walls it replaces, and none is lost to a division by its zero area.
+TEST_F(ProfileDialogTest, AConeWithNoAreaAtTheBottomIsCommittedWithItsVolumes) {
+    const VolumeTables walls = VolumeTables::current();
+    open_profile_dialog(2);
+    enter_points_and_ok({"1 28 9.1e6", "2 0 0"});
+    EXPECT_EQ(rows_of(lake_profile.points), (Rows{{28.0, 9.1e6}, {0.0, 0.0}}));
+    const VolumeTables cone = VolumeTables::current();
+    for (std::size_t d = 0; d < cone.epilimnion.size(); ++d) {
+        const double total = cone.epilimnion[d] + cone.hypolimnion[d];  // m^3
+        ASSERT_TRUE(std::isfinite(total)) << "day " << d + 1;
+        ASSERT_GE(cone.epilimnion[d], 0.0) << "day " << d + 1;
+        ASSERT_GE(cone.hypolimnion[d], 0.0) << "day " << d + 1;
+        ASSERT_GT(total, 0.0) << "day " << d + 1;
+        ASSERT_LT(total, walls.epilimnion[d] + walls.hypolimnion[d]) << "day " << d + 1;
+    }
 }
 
 TEST_F(ProfileDialogTest, DeeperFirstDepthRaisesTheMaximumLakeDepth) {

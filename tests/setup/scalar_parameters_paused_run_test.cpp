@@ -262,13 +262,33 @@ TEST_F(PausedRunTest, DialogOneHundredSixteenOpensOnceTheWorkerParks) {
     run_control.worker_parked = false;
 }
 
-// A run that ends while the command waits for its worker to park is refused.
+// A run that ends while the command waits for its worker to park is refused with a box
+// that says so, not with the refusal of a running model.
 TEST_F(PausedRunTest, ARunThatEndsBeforeItsWorkerParksIsRefused) {
     voc_parameters_while_worker([] { run_control.running = false; }, scripted());
     EXPECT_THAT(dialogs().shown(), IsEmpty());
     const auto boxes = scripted().boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].caption), " PARAMETER setUP ERROR");
+    EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].text),
+              " Model run has ended\nSelect <VOC Parameters> again to change parameters");
+    EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].caption), " PARAMETER SETUP ERROR");
+    EXPECT_EQ(boxes[0].style, platform::MESSAGE_EXCLAMATION);
+}
+
+// The program's exit during the wait ends the command there: no dialog, no box, and
+// the run's flags as the wait found them.
+TEST_F(PausedRunTest, TheProgramsExitDuringTheWaitEndsTheCommandQuietly) {
+    run_control.running = true;
+    run_control.paused = true;
+    scripted().end_program_during_waits();
+    on_voc_parameters_menu(false);
+    EXPECT_EQ(scripted().condition_waits(), 1);
+    EXPECT_THAT(dialogs().shown(), IsEmpty());
+    EXPECT_THAT(box_texts(), IsEmpty());
+    EXPECT_FALSE(run_control.setup_dialog_open);
+    EXPECT_THAT(scripted().failures(), IsEmpty());
+    run_control.running = false;
+    run_control.paused = false;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "platform/windowing.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 
 namespace setup_test {
 
 void SeriesEntryTest::SetUp() {
     SetupCommandTest::SetUp();
     reset_series_entry();
+    reset_series_file_dialog();
 
     // Stand-ins for the parents' own routines: each records its call and closes.
     auto stand_in = [this](std::string name, int return_value) {
@@ -34,6 +36,7 @@ void SeriesEntryTest::SetUp() {
 void SeriesEntryTest::TearDown() {
     SetupCommandTest::TearDown();
     reset_series_entry();
+    reset_series_file_dialog();
 }
 
 int SeriesEntryTest::show_parent(int id) {

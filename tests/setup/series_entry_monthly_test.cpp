@@ -143,10 +143,6 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
 
 std::vector<double> twelve(double v) { return std::vector<double>(12, v); }
 
-std::vector<double> default_wind_speeds() {
-    return {2.07, 2.19, 2.09, 2.19, 2.12, 2.04, 1.99, 1.94, 1.86, 1.89, 2.04, 2.04};
-}
-
 // VOC inputs whose F12.2 texts do not hold them: months 1 to 5 need F12.10, F12.11
 // (without its 0), more than the field holds, the 17 digits of a third, and a 32-bit
 // value; the others keep F12.2.
@@ -209,11 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"typed_pressure_stored_as_typed", 103, 1019, ATM_PRESSURE, {}, {},
                     all_months("0.99"), {}, false, twelve(0.99)},
         MonthlyCase{"value_too_wide_for_F12_2_shown_so_that_it_reads_back",
-                    103, 1017, WIND_SPEED,
-                    [] { forcing_series[WIND_SPEED].values[0] = 1.0e12; },
-                    {{1, "       1e+12"}, {2, "        2.19"}}, {}, {}, false,
+                    112, 1054, INFLOW_VOLUME,
                     [] {
-                        std::vector<double> v = default_wind_speeds();
+                        forcing_series[INFLOW_VOLUME].values = twelve(0.0);
+                        forcing_series[INFLOW_VOLUME].values[0] = 1.0e12;
+                    },
+                    {{1, "       1e+12"}, {2, "        0.00"}}, {}, {}, false,
+                    [] {
+                        std::vector<double> v = twelve(0.0);
                         v[0] = 1.0e12;
                         return v;
                     }()},
@@ -247,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, {}, {{1, "0"}, {9, "one"}, {10, "1e-9"}}, {1, 9}, false, {}},
         MonthlyCase{"negative_inflow_fails_zero_passes", 112, 1054, INFLOW_VOLUME, {}, {},
                     {{1, "-1"}, {2, "0"}, {12, "-0.001"}}, {1, 12}, false, {}},
-        MonthlyCase{"temperatures_take_any_number", 112, 1062, WATER_TEMPERATURE, {}, {},
-                    all_months("-50"), {}, false, twelve(-50.0)},
+        MonthlyCase{"temperature_below_its_range_fails", 112, 1062, WATER_TEMPERATURE, {}, {},
+                    {{1, "-50"}, {2, "-15"}}, {1}, false, {}},
         MonthlyCase{"blank_month_fails", 102, 1207, EPILIMNION_LOSS_RATE, {}, {},
                     {{8, ""}}, {8}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -306,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         UntouchedCase{"epilimnion_rate_0_004", 102, 1207, EPILIMNION_LOSS_RATE, 0.004},
         UntouchedCase{"hypolimnion_rate_0_0005", 102, 1211, HYPOLIMNION_LOSS_RATE, 0.0005},
         UntouchedCase{"atm_voc_conc_0_3333", 102, 1065, ATM_VOC_CONC, 0.3333},
-        UntouchedCase{"wind_speed_1e30", 103, 1017, WIND_SPEED, 1.0e30},
+        UntouchedCase{"inflow_volume_1e30", 112, 1054, INFLOW_VOLUME, 1.0e30},
         UntouchedCase{"wind_speed_tenth_plus_fifth", 103, 1017, WIND_SPEED, 0.1 + 0.2}),
     [](const auto& info) { return std::string(info.param.name); });
 

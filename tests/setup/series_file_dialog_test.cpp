@@ -42,10 +42,7 @@ protected:
     // then the dialog's state is handed to `look` before anything else happens.
     int show(int32_t button, const std::function<void(platform::ScriptedShowing&)>& script) {
         platform::Dialog dialog;
-        EXPECT_TRUE(dialog.load(SERIES_FILE_DIALOG));
-        pressed_button_id = button;
-        dialog.attach(platform::DIALOG_OK, on_load_series_file);
-        dialog.attach(LOAD_DATA_FILE_BUTTON, on_load_series_file);
+        prepare_series_file_dialog(dialog, button, "title", "unit");
         script(dialogs_.expect(SERIES_FILE_DIALOG));
         const int result = dialog.show_modal();
         EXPECT_TRUE(dialogs_.errors().empty()) << dialogs_.errors().front();
@@ -194,12 +191,19 @@ TEST_F(SeriesFileDialog, AWordAsValueIsRefusedWithTheHint) {
                            "\nPossible errors are non-numeric data");
 }
 
-TEST_F(SeriesFileDialog, MinusTwentyDegreesIsAcceptedHere) {
+// The dialog takes a water temperature in the range every reader of the series applies,
+// -15 to 100 deg C, and refuses one below it.
+TEST_F(SeriesFileDialog, MinusTwentyDegreesIsRefusedMinusFifteenTaken) {
     switch_grid(WATER_TEMPERATURE, WEEKLY);
+    const std::vector<double> before = forcing_series[WATER_TEMPERATURE].values;
     write("cold.dat", series_data_text(52, -20.0));
     load(1062, directory_text(), "cold.dat");
-    EXPECT_EQ(errors_, "Data Loaded from File: cold.dat");
-    EXPECT_EQ(forcing_series[WATER_TEMPERATURE].values[0], -20.0);
+    EXPECT_EQ(errors_.substr(0, 40), "Data Input Error, Check File: cold.dat  ");
+    EXPECT_EQ(forcing_series[WATER_TEMPERATURE].values, before);
+    write("cool.dat", series_data_text(52, -15.0));
+    load(1062, directory_text(), "cool.dat");
+    EXPECT_EQ(errors_, "Data Loaded from File: cool.dat");
+    EXPECT_EQ(forcing_series[WATER_TEMPERATURE].values, std::vector<double>(52, -15.0));
 }
 
 TEST_F(SeriesFileDialog, ANewLakeDepthPreparesTheMixedLayerDepthAndTheVolumes) {

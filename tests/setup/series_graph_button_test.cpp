@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         reset_engine_data_set();
         reset_series_entry();
+        reset_series_file_dialog();
         reset_results_chart();
         fill_day_numbers();
         load_default_series_and_profile();
@@ -41,6 +42,7 @@ protected:
         platform::install_dialog_templates(nullptr);
         reset_results_chart();
         reset_series_entry();
+        reset_series_file_dialog();
         reset_engine_data_set();
     }
 

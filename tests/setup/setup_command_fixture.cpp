@@ -13,6 +13,7 @@
 #include "shell/run_commands.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 
 namespace setup_test {
 
@@ -20,6 +21,7 @@ void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
     reset_series_entry();
+    reset_series_file_dialog();
     reset_model_equations();
     reset_results_chart();
     reset_run_records();

@@ -9,6 +9,7 @@
 #include "platform/file_choosers.h"
 #include "shell/run_commands.h"
 #include "shell/setup/series_entry.h"
+#include "shell/setup/series_file_dialog.h"
 
 namespace shell_test {
 
@@ -38,6 +39,7 @@ void reset_all_records() {
     reset_engine_data_set();
     reset_files_data();
     reset_series_entry();
+    reset_series_file_dialog();
     reset_run_records();
 }
 }  // namespace

@@ -29,6 +29,10 @@ CurrentDirectoryGuard::~CurrentDirectoryGuard() {
     std::filesystem::current_path(saved_, ignored);
 }
 
+void use_own_settings_home(const TemporaryDirectory& home) {
+    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+}
+
 std::string read_file_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

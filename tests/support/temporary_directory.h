@@ -35,6 +35,12 @@ private:
     std::filesystem::path saved_;
 };
 
+// Makes `home` the settings home of the rest of this process (XDG_CONFIG_HOME), before
+// the application starts: what Qt's file dialogs save there (the folder last visited, its
+// history, the view mode) and restore when the next one opens is then this program's own,
+// never written by a test program running beside it nor by the user's own programs.
+void use_own_settings_home(const TemporaryDirectory& home);
+
 // The whole content of a file as bytes; empty when it cannot be read.
 std::string read_file_bytes(const std::filesystem::path& path);
 // Writes `bytes` to a file, replacing it.
