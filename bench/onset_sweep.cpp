@@ -324,7 +324,8 @@ int convergence(platform::ScriptedWindowing& windowing, int randoms) {
                                 std::abs(reference.series.hyp[i])});
         }
         const std::vector<double> starts = onsets(1.0);
-        double own = 0.0, own_onset = 0.0;
+        double own = 0.0, own_onset = 0.0, own_t = 0.0;
+        const char* own_c = "";
         const std::size_t n = std::min(reference.series.t.size(), loose.series.t.size());
         for (std::size_t i = 0; i < n; ++i) {
             const double t = reference.series.t[i];
@@ -334,13 +335,15 @@ int convergence(platform::ScriptedWindowing& windowing, int randoms) {
             for (const auto c : {&Series::epi, &Series::hyp}) {
                 const double r = (reference.series.*c)[i], l = (loose.series.*c)[i];
                 const double d = std::abs(l - r) / std::max(std::abs(r), 1e-2 * largest);
+                if (d > own) own_t = t, own_c = c == &Series::epi ? "epi" : "hyp";
                 own = std::max(own, d);
                 if (in_onset) own_onset = std::max(own_onset, d);
             }
         }
         if (loose.series.t.size() != reference.series.t.size()) own = 1e300;
-        std::printf("%-34s %.3e (onset pieces %.3e) evaluations %lld\n", s.name.c_str(), own,
-                    own_onset, static_cast<long long>(loose.evaluations));
+        std::printf("%-34s %.3e (onset pieces %.3e) evaluations %lld at %.2f %s\n",
+                    s.name.c_str(), own, own_onset, static_cast<long long>(loose.evaluations),
+                    own_t, own_c);
         if (own > worst) worst = own, where = s.name;
         worst_onset = std::max(worst_onset, own_onset);
     }

@@ -56,19 +56,17 @@ PieceHolds StratificationChanges::prepare_piece(double first, double last, std::
         onset_ = first - at_first / growth;
         until_ = onset_ + ONSET_RATE_LAG;
         lake_concentration_ = y[C_EPI];
+        held_until_ = std::min(first + stratification_change_holds.onset, last);
         share_ = NewLayerShare(growth);
         following_ = true;
     } else if (following_ && !(first < until_)) {
         following_ = false;
     }
-    PieceHolds holds;
     if (following_) {
         share_.take_flows(first - onset_, last - onset_, flows_below(onset_, first, last));
         y[C_HYP] = lake_concentration_ * share_.at(first - onset_).share;
-        if (first - onset_ < stratification_change_holds.onset) {
-            holds.start = stratification_change_holds.onset;
-        }
     }
+    PieceHolds holds;
     if (hypolimnion_vanishes(first, last)) holds.end = stratification_change_holds.end;
     return holds;
 }
@@ -81,7 +79,7 @@ void StratificationChanges::evaluate(double t, std::span<double> y, std::span<do
     }
     const NewLayerValue layer = share_.at(t - onset_);
     y[C_HYP] = lake_concentration_ * layer.share;
-    model(t, y, f);
+    model(std::max(t, held_until_), y, f);
     y[C_HYP] = lake_concentration_ * layer.share;
     f[C_HYP] = lake_concentration_ * layer.rate;
 }

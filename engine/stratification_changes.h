@@ -42,10 +42,11 @@
 inline constexpr double STRATIFICATION_CHANGE_HOLD = 9.5367431640625e-07;
 
 // The holds (days) the run uses: STRATIFICATION_CHANGE_HOLD at both; tests change them to
-// show that no printed concentration depends on them. The onset's keeps the first
-// evaluations of the new layer at a volume of about a millionth of its first day's growth
-// rather than at the rounding of 0 (the model's own hypolimnion equation, which the new
-// layer's replaces there, divides by it).
+// show that no printed concentration depends on them. The onset's holds the time at which
+// the model is evaluated over the first hold after the onset piece's first evaluation time,
+// so that the model's own hypolimnion equation (which the new layer's replaces there)
+// does not meet a volume at the rounding of 0; the new layer itself is evaluated at the
+// time asked for.
 struct StratificationChangeHolds {
     double onset = STRATIFICATION_CHANGE_HOLD;
     double end = STRATIFICATION_CHANGE_HOLD;
@@ -64,13 +65,13 @@ public:
     // (ModelState order) as the piece before left it. Where the hypolimnion appears at the
     // piece's start, the new layer starts from y[C_EPI]; over the half day after an onset
     // the piece takes the flows below the thermocline and sets y[C_HYP] to the new layer's
-    // concentration at first. Returns the piece's holds: stratification_change_holds.onset
-    // at its start where the hypolimnion appears there, and .end at its end where it
-    // vanishes there.
+    // concentration at first. Returns the piece's holds: stratification_change_holds.end at
+    // its end where the hypolimnion vanishes there.
     PieceHolds prepare_piece(double first, double last, std::span<double> y);
 
     // `model` at t within the current piece; over the half day after an onset with y[C_HYP]
-    // and f[C_HYP] those of the new layer.
+    // and f[C_HYP] those of the new layer at t, the model evaluated at the onset hold's end
+    // where t is before it.
     void evaluate(double t, std::span<double> y, std::span<double> f,
                   DerivativesRef model) const;
 
@@ -79,6 +80,7 @@ private:
     double onset_ = 0.0;               // days
     double until_ = 0.0;               // days: the onset + ONSET_RATE_LAG
     double lake_concentration_ = 0.0;  // mol/m^3: the lake's at the onset
+    double held_until_ = 0.0;          // days: the model is evaluated at no earlier time
     NewLayerShare share_;
 };
 

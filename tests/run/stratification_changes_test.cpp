@@ -100,6 +100,10 @@ TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesFollowsTheWaterThatFormsIt) {
         EXPECT_GT(e.y[V_HYP], 0.0) << t;
     }
     EXPECT_EQ(evaluations, 3);
+    // The model is evaluated at the end of the onset hold, the new layer at the time asked.
+    const Evaluation held = evaluate(FIRST, {3e8, 1e6, CE, CH, 1.0});
+    EXPECT_NEAR(held.y[V_HYP], onset_growth() * (MARGIN + STRATIFICATION_CHANGE_HOLD),
+                1e-6 * onset_growth() * STRATIFICATION_CHANGE_HOLD);
 
     // The next piece: the model's equations with the state's own C(Hypol).
     std::array<double, MODEL_STATE_SIZE> next{3e8, 1e6, CE, CH, 1.0};

@@ -178,9 +178,8 @@ TEST_F(HalfDayRunTest, LakeMixedForOneInstant) {
 }
 
 // The numerical margins of the run: the distance within which a piece is evaluated from
-// its ends (which keeps an onset's first evaluation off the volume 0) and the hold before
-// an end of stratification.
-enum class Margin { PIECE_END, END_HOLD };
+// its ends and the holds at an onset and an end of stratification.
+enum class Margin { PIECE_END, ONSET_HOLD, END_HOLD };
 
 struct MarginChange {
     std::string name;
@@ -199,6 +198,7 @@ protected:
     static void change(const MarginChange& c) {
         switch (c.margin) {
         case Margin::PIECE_END: piece_end_margin_factor *= c.factor; break;
+        case Margin::ONSET_HOLD: stratification_change_holds.onset *= c.factor; break;
         case Margin::END_HOLD: stratification_change_holds.end *= c.factor; break;
         }
     }
@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
     Margins, MarginTest,
     ::testing::Values(MarginChange{"piece_end_smaller", Margin::PIECE_END, SMALLER},
                       MarginChange{"piece_end_larger", Margin::PIECE_END, LARGER},
+                      MarginChange{"onset_hold_smaller", Margin::ONSET_HOLD, SMALLER},
+                      MarginChange{"onset_hold_larger", Margin::ONSET_HOLD, LARGER},
                       MarginChange{"end_hold_smaller", Margin::END_HOLD, SMALLER},
                       MarginChange{"end_hold_larger", Margin::END_HOLD, LARGER}),
     [](const auto& info) { return info.param.name; });
