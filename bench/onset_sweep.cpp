@@ -7,8 +7,12 @@
 //                           the largest and smallest C(Epil) from half a day before the
 //                           onset to the piece's end and the share of lake water in the
 //                           new layer; evaluations of each run
-//   onset_sweep convergence tolerance 1e-8 against 1e-12 at 0.01-day output, relative to
-//                           max(|C|, 1e-2 x the run's largest C), onset pieces apart
+//   onset_sweep convergence [N]  tolerance 1e-8 against 1e-12 at 0.01-day output,
+//                           relative to max(|C|, 1e-2 x the run's largest C), onset pieces
+//                           apart (N random set-ups, 150 unless given)
+//   onset_sweep evaluations the built-in run's evaluations against one integrator call
+//   onset_sweep margins [N] each margin and hold x 2^-10 and x 2^10: the results lines at
+//                           0.01-day output whose time, C(Epil) or C(Hypol) moves
 //
 // The set-ups: the built-in one, a table of lakes with flows below the thermocline in each
 // flow case, and random set-ups (fixed seeds) of flows at random heights, mixed-layer
@@ -27,12 +31,15 @@
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
+#include "engine/integrator_driver.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
 #include "engine/model_run.h"
+#include "engine/piecewise_integration.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
+#include "engine/stratification_changes.h"
 #include "platform/field_format.h"
 #include "platform/scripted/scripted_windowing.h"
 
@@ -351,6 +358,102 @@ int convergence(platform::ScriptedWindowing& windowing, int randoms) {
     return 0;
 }
 
+std::vector<std::string> lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return lines;
+    std::string line;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    std::fclose(file);
+    return lines;
+}
+
+// Each margin and hold x 2^-10 and x 2^10: the results lines whose time, C(Epil) or
+// C(Hypol) as printed moves, at 0.01-day output over a year.
+int margins(platform::ScriptedWindowing& windowing, int randoms) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "udoda_margins").string();
+    std::filesystem::create_directories(dir);
+    struct Change {
+        const char* name;
+        double* value;
+        double factor;
+    };
+    const std::vector<Change> changes = {
+        {"piece_end x 2^-10", &piece_end_margin_factor, 9.765625e-04},
+        {"piece_end x 2^10", &piece_end_margin_factor, 1024.0},
+        {"onset_hold x 2^-10", &stratification_change_holds.onset, 9.765625e-04},
+        {"onset_hold x 2^10", &stratification_change_holds.onset, 1024.0},
+        {"end_hold x 2^-10", &stratification_change_holds.end, 9.765625e-04},
+        {"end_hold x 2^10", &stratification_change_holds.end, 1024.0}};
+    int moved_total = 0;
+    for (const SetUp& s : all_set_ups(randoms)) {
+        set_up(s);
+        write_file(windowing, dir + "/own.dat", 1.0, 0.01);
+        const std::vector<std::string> own = lines_of(dir + "/own.dat");
+        for (const Change& c : changes) {
+            const double kept = *c.value;
+            *c.value *= c.factor;
+            set_up(s);
+            write_file(windowing, dir + "/changed.dat", 1.0, 0.01);
+            *c.value = kept;
+            const std::vector<std::string> changed = lines_of(dir + "/changed.dat");
+            int moved = changed.size() == own.size() ? 0 : 1000000;
+            double largest = 0.0;  // relative move of a printed concentration
+            for (std::size_t i = 1; i < std::min(own.size(), changed.size()); ++i) {
+                if (own[i].substr(0, 36) == changed[i].substr(0, 36)) continue;
+                ++moved;
+                for (const std::size_t at : {std::size_t{8}, std::size_t{22}}) {
+                    const double a = std::stod(own[i].substr(at, 14));
+                    const double b = std::stod(changed[i].substr(at, 14));
+                    if (a != b) largest = std::max(largest, std::abs(b - a) / std::abs(a));
+                }
+            }
+            if (moved > 0) {
+                std::printf("%-34s %-20s %d lines moved, largest %.2e\n", s.name.c_str(), c.name,
+                            moved, largest);
+            }
+            moved_total += moved;
+        }
+    }
+    std::printf("lines moved in all: %d (%zu lines a run)\n", moved_total,
+                static_cast<std::size_t>(36501));
+    return 0;
+}
+
+// The built-in set-up's run against one rkm_integrate call of the unscaled model from 0 to
+// the end at daily output: the evaluations of the model equations of each.
+int evaluations_of_built_in(platform::ScriptedWindowing& windowing) {
+    set_up(table_lakes().front());
+    const Run whole = run(windowing, 2.0, 1.0, 1e-8);
+    set_up(table_lakes().front());
+    ModelState state = initial_model_state();
+    int64_t single = 0;
+    auto model = [&single](double t, std::span<double> y, std::span<double> f) {
+        ++single;
+        compute_model_derivatives(t, y, f);
+    };
+    auto daily = [](double& t, std::span<const double>) {
+        t += 1.0;
+        return OutputAction::CONTINUE;
+    };
+    IntegratorWorkspace workspace(static_cast<int>(MODEL_STATE_SIZE));
+    double x = 0.0;
+    int ifail = 1;  // silent
+    rkm_integrate(x, 730.0, static_cast<int>(MODEL_STATE_SIZE), state.values, 1e-8, MIXED, model,
+                  daily, workspace, ifail);
+    std::printf("built-in run %lld evaluations, one call %lld (ifail %d): %.4f x\n",
+                static_cast<long long>(whole.evaluations), static_cast<long long>(single), ifail,
+                static_cast<double>(whole.evaluations) / static_cast<double>(single));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -361,10 +464,14 @@ int main(int argc, char** argv) {
     int code = 2;
     if (args.size() == 2 && args[0] == "files") code = files(windowing, args[1]);
     if (args.size() == 1 && args[0] == "onsets") code = onset_figures(windowing);
+    if (args.size() == 1 && args[0] == "evaluations") code = evaluations_of_built_in(windowing);
+    if (!args.empty() && args[0] == "margins") {
+        code = margins(windowing, args.size() > 1 ? std::stoi(args[1]) : 30);
+    }
     if (!args.empty() && args[0] == "convergence") {
         code = convergence(windowing, args.size() > 1 ? std::stoi(args[1]) : 150);
     }
-    if (code == 2) std::fprintf(stderr, "usage: onset_sweep files DIR | onsets | convergence [N]\n");
+    if (code == 2) std::fprintf(stderr, "usage: onset_sweep files DIR | onsets | convergence [N] | margins [N] | evaluations\n");
     install_results_plotter(nullptr);
     platform::install_windowing_backend(nullptr);
     return code;

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConstantFlowsCase{"still_water", 0.0, 0.0, 1.0},
         ConstantFlowsCase{"outflow_below", 0.0, 2e4, 1.0},
+        // a trace of inflow: next to lake water alone
+        ConstantFlowsCase{"trace_of_inflow", 1e-3, 0.0, 1.0 - 2.5e-9},
         // 4e5 m^3/day of growth with 1e5 of compound-free inflow: 3e5 of lake water
         ConstantFlowsCase{"inflow_below", 1e5, 0.0, 0.75},
         // the outflow below takes 1e5 more of lake water through: 4e5 of 5e5
