@@ -10,7 +10,6 @@
 //   onset_sweep convergence [N]  tolerance 1e-8 against 1e-12 at 0.01-day output,
 //                           relative to max(|C|, 1e-2 x the run's largest C), onset pieces
 //                           apart (N random set-ups, 150 unless given)
-//   onset_sweep evaluations the built-in run's evaluations against one integrator call
 //   onset_sweep margins [N] each margin and hold x 2^-10 and x 2^10: the results lines at
 //                           0.01-day output whose time, C(Epil) or C(Hypol) moves
 //
@@ -31,7 +30,6 @@
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
-#include "engine/integrator_driver.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
@@ -427,33 +425,6 @@ int margins(platform::ScriptedWindowing& windowing, int randoms) {
     return 0;
 }
 
-// The built-in set-up's run against one rkm_integrate call of the unscaled model from 0 to
-// the end at daily output: the evaluations of the model equations of each.
-int evaluations_of_built_in(platform::ScriptedWindowing& windowing) {
-    set_up(table_lakes().front());
-    const Run whole = run(windowing, 2.0, 1.0, 1e-8);
-    set_up(table_lakes().front());
-    ModelState state = initial_model_state();
-    int64_t single = 0;
-    auto model = [&single](double t, std::span<double> y, std::span<double> f) {
-        ++single;
-        compute_model_derivatives(t, y, f);
-    };
-    auto daily = [](double& t, std::span<const double>) {
-        t += 1.0;
-        return OutputAction::CONTINUE;
-    };
-    IntegratorWorkspace workspace(static_cast<int>(MODEL_STATE_SIZE));
-    double x = 0.0;
-    int ifail = 1;  // silent
-    rkm_integrate(x, 730.0, static_cast<int>(MODEL_STATE_SIZE), state.values, 1e-8, MIXED, model,
-                  daily, workspace, ifail);
-    std::printf("built-in run %lld evaluations, one call %lld (ifail %d): %.4f x\n",
-                static_cast<long long>(whole.evaluations), static_cast<long long>(single), ifail,
-                static_cast<double>(whole.evaluations) / static_cast<double>(single));
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -464,14 +435,13 @@ int main(int argc, char** argv) {
     int code = 2;
     if (args.size() == 2 && args[0] == "files") code = files(windowing, args[1]);
     if (args.size() == 1 && args[0] == "onsets") code = onset_figures(windowing);
-    if (args.size() == 1 && args[0] == "evaluations") code = evaluations_of_built_in(windowing);
     if (!args.empty() && args[0] == "margins") {
         code = margins(windowing, args.size() > 1 ? std::stoi(args[1]) : 30);
     }
     if (!args.empty() && args[0] == "convergence") {
         code = convergence(windowing, args.size() > 1 ? std::stoi(args[1]) : 150);
     }
-    if (code == 2) std::fprintf(stderr, "usage: onset_sweep files DIR | onsets | convergence [N] | margins [N] | evaluations\n");
+    if (code == 2) std::fprintf(stderr, "usage: onset_sweep files DIR | onsets | convergence [N] | margins [N]\n");
     install_results_plotter(nullptr);
     platform::install_windowing_backend(nullptr);
     return code;
