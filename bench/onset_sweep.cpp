@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/lake_geometry.h"
@@ -376,7 +378,8 @@ std::vector<std::string> lines_of(const std::string& path) {
 // Each margin and hold x 2^-10 and x 2^10: the results lines whose time, C(Epil) or
 // C(Hypol) as printed moves, at 0.01-day output over a year.
 int margins(platform::ScriptedWindowing& windowing, int randoms) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "udoda_margins").string();
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("udoda_margins_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     struct Change {
         const char* name;

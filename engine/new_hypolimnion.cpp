@@ -82,8 +82,9 @@ NewLayerValue NewLayerShare::at(double tau) const {
 NewLayerValue NewLayerShare::value_in(const Stretch& s, double tau) const {
     if (s.lake_water_only) return {1.0, 0.0};
     const double g = growth_;
-    if (!(tau > s.start)) {
-        if (s.start > 0.0) return {s.start_share, 0.0};
+    if (s.start > 0.0) {
+        tau = std::max(tau, s.start);
+    } else if (!(tau > 0.0)) {
         // The onset: tau phi' = (E+ - R phi) / g - kh tau phi, term by term in tau.
         const double share = s.exchange / s.renewal;
         const double rate = (s.exchange_slope / g - (s.renewal_slope / g + s.loss) * share) /

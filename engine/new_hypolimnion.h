@@ -63,6 +63,7 @@ private:
         double loss = 0.0, loss_slope = 0.0;          // 1/day, 1/day^2
         bool lake_water_only = false;  // phi stays 1: no inflow below, no loss, phi(tau_a) 1
     };
+    // phi at tau within stretch s (tau before its start: at its start).
     NewLayerValue value_in(const Stretch& s, double tau) const;
     Stretch stretch(double start, double start_share, const NewLayerFlows& flows,
                     bool exchange_positive) const;

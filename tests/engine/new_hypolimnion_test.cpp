@@ -144,9 +144,10 @@ TEST_P(VaryingFlowsTest, ShareFollowsTheLayersEquation) {
         const double end = i + 1 < c.stretches.size() ? c.stretches[i + 1].tau_start : 0.5;
         layer.take_flows(c.stretches[i].tau_start, end, c.stretches[i].flows);
     }
-    // Evaluated within the last stretch taken, as the run does.
+    // Evaluated within the last stretch taken, as the run does, from its start on.
     const double from = c.stretches.back().tau_start;
     std::vector<double> taus;
+    if (from > 0.0) taus.push_back(from);
     for (const double tau : {1e-9, 1e-4, 0.01, 0.1, 0.2, 0.3, 0.4, 0.5}) {
         if (tau > from) taus.push_back(tau);
     }
