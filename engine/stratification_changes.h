@@ -37,8 +37,8 @@
 #include "engine/new_hypolimnion.h"
 #include "engine/piecewise_integration.h"
 
-// Days over which the right-hand side is held after the hypolimnion appears and before it
-// vanishes: 2^-20.
+// Days over which the model's time is held after the hypolimnion appears, and the
+// right-hand side before it vanishes: 2^-20.
 inline constexpr double STRATIFICATION_CHANGE_HOLD = 9.5367431640625e-07;
 
 // The holds (days) the run uses: STRATIFICATION_CHANGE_HOLD at both; tests change them to
