@@ -151,9 +151,15 @@ int integrate_run(double x_end) {
         ++derivative_evaluations;
         compute_model_derivatives(t, y, f);
     };
-    auto derivatives = [&scales, &counted_model](double t, std::span<double> z,
-                                                 std::span<double> g) {
-        scaled_derivatives(scales, counted_model, t, z, g);
+    // Where the hypolimnion appears or vanishes (stratification_changes.h).
+    StratificationChanges changes;
+    auto lake_model = [&changes, &counted_model](double t, std::span<double> y,
+                                                 std::span<double> f) {
+        changes.evaluate(t, y, f, counted_model);
+    };
+    auto derivatives = [&scales, &lake_model](double t, std::span<double> z,
+                                              std::span<double> g) {
+        scaled_derivatives(scales, lake_model, t, z, g);
     };
     auto lake_output = [](double& t, std::span<const double> y) {
         std::array<double, MODEL_STATE_SIZE> state{};
@@ -171,13 +177,11 @@ int integrate_run(double x_end) {
         }
         return scaled_output(scales, lake_output, t, z);
     };
-    // Where the hypolimnion appears or vanishes (stratification_changes.h).
-    auto prepare_piece = [&scales, &counted_model](double first, double last,
-                                                   std::span<double> z) {
+    auto prepare_piece = [&scales, &changes](double first, double last, std::span<double> z) {
         PieceHolds holds;
         scaled_state_change(scales, z, [&](std::span<double> y) {
             const double c_hyp = y[C_HYP];
-            holds = prepare_stratification_changes(first, last, y, counted_model);
+            holds = changes.prepare_piece(first, last, y);
             return y[C_HYP] != c_hyp;
         });
         return holds;

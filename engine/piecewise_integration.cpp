@@ -43,12 +43,9 @@ public:
     double inside(double x) const { return std::clamp(x, lowest_, highest_); }
     double first() const { return lowest_; }
     double last() const { return highest_; }
-    // Evaluates the piece up to `holds.start` (x units) after its first evaluation time at
-    // that time, and its last `holds.end` at the time that far before its end.
+    // Evaluates the piece's last `holds.end` (x units) at the time that far before its end.
     void hold(const PieceHolds& holds) {
-        const double lowest = std::min(lowest_ + holds.start, highest_);
-        highest_ = std::clamp(end_ - holds.end, lowest, highest_);
-        lowest_ = lowest;
+        highest_ = std::clamp(end_ - holds.end, lowest_, highest_);
     }
 
 private:

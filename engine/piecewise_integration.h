@@ -20,12 +20,10 @@
 #include "engine/integrator.h"
 #include "engine/integrator_driver.h"
 
-// Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): from the
-// piece's start to `start` after its first evaluation time it is evaluated at that time
-// + `start`, over the last `end` before it ends at the piece's end - `end` (or at the
-// last evaluation time where that is later).
+// Where the right-hand side of a piece is held (x units, >= 0; 0: no hold): over the
+// last `end` before it ends it is evaluated at the piece's end - `end` (or at the last
+// evaluation time where that is later).
 struct PieceHolds {
-    double start = 0.0;
     double end = 0.0;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/stratification_changes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/day_table.h"
@@ -16,11 +15,6 @@ constexpr double VANISHING_FRACTION = 9.765625e-04;
 // up to the rounding of the time that reads it: 2^-30.
 constexpr double NO_HYPOLIMNION_FRACTION = 9.313225746154785e-10;
 
-// The largest exponent of the equations' pull that a start makes up for: beyond it the
-// equations forget their start within the piece, and a start further from a / b would
-// carry into the epilimnion with the water that the exchange moves up.
-constexpr double LARGEST_PULL = 1.0;
-
 // The tabulated hypolimnion volume at t (m^3), read as the model reads it, without the
 // report of a negative volume.
 double tabulated_hypolimnion_volume(double t) {
@@ -28,81 +22,66 @@ double tabulated_hypolimnion_volume(double t) {
                                    DAYS_PER_YEAR);
 }
 
-bool inflow_enters_hypolimnion(std::int32_t flow_case) {
-    return flow_case == HYPO_IN_EPI_OUT || flow_case == HYPO_IN_HYPO_OUT;
-}
-
-bool outflow_leaves_hypolimnion(std::int32_t flow_case) {
-    return flow_case == EPI_IN_HYPO_OUT || flow_case == HYPO_IN_HYPO_OUT;
-}
-
-// The hypolimnion equation at an onset, f(4) = a - b ch near Vh = 0 (ch in mol/m^3), from
-// two evaluations at t with the state's other values; b without the layer's loss rate kh,
-// which acts as elsewhere. The flows are left in step_diagnostics().
-struct OnsetHypolimnionRate {
-    double a = 0.0;  // mol/m^3/day
-    double b = 0.0;  // 1/day
-};
-
-OnsetHypolimnionRate onset_hypolimnion_rate(double t, std::span<const double> y,
-                                            DerivativesRef model) {
-    std::array<double, MODEL_STATE_SIZE> state{};
-    std::array<double, MODEL_STATE_SIZE> rates{};
-    auto rate_at = [&](double ch) {
-        std::copy_n(y.begin(), MODEL_STATE_SIZE, state.begin());
-        state[C_HYP] = ch;
-        model(t, state, rates);
-        return rates[C_HYP];
+// The flows below the thermocline and the hypolimnion's loss over the piece from first
+// to last, linear in the time after the onset (every day table is linear within a half
+// day), in the flow case at the piece's middle (the flow case changes only at the ends of
+// pieces).
+NewLayerFlows flows_below(double onset, double first, double last) {
+    const double middle = 0.5 * (first + last);
+    const double hh = thermocline_height(lake_depth(middle), mixed_layer_depth(middle));
+    const bool inflow_below = inflow_height(middle) <= hh;
+    const bool outflow_below = outflow_height(middle) <= hh;
+    // The value at the onset and the slope of a quantity linear from first to last.
+    auto line = [&](double (*value)(double), bool counts, double& at_onset, double& slope) {
+        if (!counts) return;
+        const double a = value(first), b = value(last);
+        slope = (b - a) / (last - first);
+        at_onset = a - slope * (first - onset);
     };
-    const double at_unit = rate_at(1.0);
-    const double a = rate_at(0.0);
-    return {a, a - at_unit - hypolimnion_loss_rate(t)};
-}
-
-// Sets y[C_HYP] to the start, at the end of the hold, from which the equations reach at
-// `last` the concentration of the water that formed the hypolimnion appearing at first.
-void start_hypolimnion(double first, double last, double hold, std::span<double> y,
-                       DerivativesRef model) {
-    const double held = first + hold;  // where the piece's first evaluations are held
-    const double at_held = tabulated_hypolimnion_volume(held);  // m^3
-    const double at_last = tabulated_hypolimnion_volume(last);  // m^3
-    const double growth = (at_last - tabulated_hypolimnion_volume(first)) / (last - first);
-    const OnsetHypolimnionRate rate = onset_hypolimnion_rate(held, y, model);
-    const double formed = onset_hypolimnion_concentration(step_diagnostics(), growth, y[C_EPI]);
-    const OnsetPull pull{rate.a, rate.b, rate.b * at_held / growth, at_last / at_held};
-    y[C_HYP] = onset_start_concentration(formed, pull);
+    NewLayerFlows flows;
+    line(inflow_rate, inflow_below, flows.inflow, flows.inflow_slope);
+    line(outflow_rate, outflow_below, flows.outflow, flows.outflow_slope);
+    line(hypolimnion_loss_rate, true, flows.loss, flows.loss_slope);
+    return flows;
 }
 
 }  // namespace
 
 StratificationChangeHolds stratification_change_holds;
 
-double onset_hypolimnion_concentration(const StepDiagnostics& balance, double growth,
-                                       double ce) {
-    // m^3/day of compound-free inflow and of outflow below the thermocline
-    const double inflow = inflow_enters_hypolimnion(balance.flow_case) ? balance.inflow : 0.0;
-    const double outflow = outflow_leaves_hypolimnion(balance.flow_case) ? balance.outflow : 0.0;
-    const double lake_water = std::max(0.0, growth - inflow + outflow);  // m^3/day, at ce
-    const double water = lake_water + inflow;
-    return water > 0.0 ? ce * (lake_water / water) : ce;
-}
-
-double onset_start_concentration(double formed, const OnsetPull& pull) {
-    if (!(pull.b > 0.0)) return formed;
-    const double settles_at = pull.a / pull.b;
-    const double exponent = pull.power * (1.0 + std::log(pull.growth));
-    return settles_at + (formed - settles_at) * std::exp(std::min(exponent, LARGEST_PULL));
-}
-
-PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
-                                          DerivativesRef model) {
-    PieceHolds holds;
+PieceHolds StratificationChanges::prepare_piece(double first, double last, std::span<double> y) {
     if (hypolimnion_appears(first, last)) {
-        holds.start = stratification_change_holds.onset;
-        start_hypolimnion(first, last, holds.start, y, model);
+        const double at_first = tabulated_hypolimnion_volume(first);  // m^3
+        const double growth = (tabulated_hypolimnion_volume(last) - at_first) / (last - first);
+        onset_ = first - at_first / growth;
+        until_ = onset_ + ONSET_RATE_LAG;
+        lake_concentration_ = y[C_EPI];
+        held_until_ = std::min(first + stratification_change_holds.onset, last);
+        share_ = NewLayerShare(growth);
+        following_ = true;
+    } else if (following_ && !(first < until_)) {
+        following_ = false;
     }
+    if (following_) {
+        share_.take_flows(first - onset_, last - onset_, flows_below(onset_, first, last));
+        y[C_HYP] = lake_concentration_ * share_.at(first - onset_).share;
+    }
+    PieceHolds holds;
     if (hypolimnion_vanishes(first, last)) holds.end = stratification_change_holds.end;
     return holds;
+}
+
+void StratificationChanges::evaluate(double t, std::span<double> y, std::span<double> f,
+                                     DerivativesRef model) const {
+    if (!following_) {
+        model(t, y, f);
+        return;
+    }
+    const NewLayerValue layer = share_.at(t - onset_);
+    y[C_HYP] = lake_concentration_ * layer.share;
+    model(std::max(t, held_until_), y, f);
+    y[C_HYP] = lake_concentration_ * layer.share;
+    f[C_HYP] = lake_concentration_ * layer.rate;
 }
 
 bool hypolimnion_vanishes(double first, double last) {

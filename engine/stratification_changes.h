@@ -11,27 +11,15 @@
 // Both are read from the volume table where a piece begins or ends, whatever the last
 // evaluation saw (an evaluation kept inside a piece may still round to the other side).
 //
-// Onset: the new hypolimnion is the mixed lake's water left below the thermocline, at
-// the lake's concentration ce, with what flows into it meanwhile: lake water and
-// compound-free inflow below the thermocline in proportion to the volumes they bring, the
-// lake water being the volume that the interpolated volume table adds less the inflow
-// below plus the outflow below. The equations do not form it so: over the onset piece
-// their layer-volume rate is a day difference that still holds the mixed day's value
-// while the interpolated volume already grows, so near Vh = 0 they read
-//   dch/dt = (a - b ch) Vh(t1) / Vh(t) - kh ch,
-// with a and b their values at a time t1 near the onset; with inflow below the
-// thermocline b is that inflow over Vh(t1) and a is 0. From any start they approach a / b
-// as (Vh(t1) / Vh(t))^p, p = b Vh(t1) / (growth of Vh), about 1e-4: their limit as the
-// start approaches the onset is a / b (0 with inflow below), which they approach only as
-// a tiny power of the distance, which no evaluation reaches, and a start at a fixed value
-// would leave the run depending on where the first evaluation falls. The run holds the
-// right-hand side from the onset to a hold after the piece's first evaluation time
-// (stratification_change_holds) and starts the hypolimnion there on the equations' own
-// solution that reaches, at the piece's end, where the layer-volume rate catches up with
-// the growth of the volume, the concentration of the water that formed it. Where the
-// piece is evaluated first and for how long it is held then move none of the run after
-// the hold. Over the piece C(Hypol) falls from a little above that water's concentration
-// to it, while C(Epil) goes its own way.
+// Onset: the new hypolimnion is formed by the water that the growth of the volume table
+// brings, at the lake's concentration at the onset, and by what flows in and out below the
+// thermocline. Over the half day from the onset to the next whole day the equations'
+// layer-volume rate, a day difference, still holds the mixed day's value while the
+// interpolated volume already grows, so there the run gives the hypolimnion the
+// concentration of that water (new_hypolimnion.h) instead of integrating the equation,
+// which is singular at the onset: StratificationChanges::evaluate writes it and its rate
+// into the state and the derivatives at every evaluation, as the model writes the
+// tabulated volumes. The epilimnion's equations are those of the model throughout.
 //
 // End: ch approaches the value that keeps the right-hand side bounded there (the
 // concentration of the water that last leaves the hypolimnion) with a derivative that
@@ -46,56 +34,55 @@
 
 #include "engine/integrator.h"
 #include "engine/model_equations.h"
+#include "engine/new_hypolimnion.h"
 #include "engine/piecewise_integration.h"
 
-// Days over which the right-hand side is held after the hypolimnion appears and before it
-// vanishes: 2^-20.
+// Days over which the model's time is held after the hypolimnion appears, and the
+// right-hand side before it vanishes: 2^-20.
 inline constexpr double STRATIFICATION_CHANGE_HOLD = 9.5367431640625e-07;
 
 // The holds (days) the run uses: STRATIFICATION_CHANGE_HOLD at both; tests change them to
-// show that no result depends on them.
+// show that no printed concentration depends on them. The onset's holds the time at which
+// the model is evaluated over the first hold after the onset piece's first evaluation time,
+// so that the model's own hypolimnion equation (which the new layer's replaces there)
+// does not meet a volume at the rounding of 0; the new layer itself is evaluated at the
+// time asked for.
 struct StratificationChangeHolds {
     double onset = STRATIFICATION_CHANGE_HOLD;
     double end = STRATIFICATION_CHANGE_HOLD;
 };
 extern StratificationChangeHolds stratification_change_holds;
 
-// The pull of the equations on a new hypolimnion over its onset piece: the values a
-// (mol/m^3/day) and b (1/day) of the equation dch/dt = (a - b ch) Vh(t1) / Vh(t) at the
-// end of the hold t1, the power p = b Vh(t1) / (growth of Vh), which is also the decay
-// b (t1 - t0) over the hold from the onset t0, and the growth Vh(last) / Vh(t1) of the
-// volume from t1 to the piece's end.
-struct OnsetPull {
-    double a = 0.0;
-    double b = 0.0;
-    double power = 0.0;
-    double growth = 1.0;
+// Days from an onset until the equations' layer-volume rate is the growth of the volume
+// table: the half day to the next whole day.
+inline constexpr double ONSET_RATE_LAG = 0.5;
+
+// The onsets and ends of stratification of one run, piece by piece.
+class StratificationChanges {
+public:
+    // At the start of every piece whose first and last evaluations fall at first and last
+    // (first < last; the volume table is linear between them), with y the state
+    // (ModelState order) as the piece before left it. Where the hypolimnion appears at the
+    // piece's start, the new layer starts from y[C_EPI]; over the half day after an onset
+    // the piece takes the flows below the thermocline and sets y[C_HYP] to the new layer's
+    // concentration at first. Returns the piece's holds: stratification_change_holds.end at
+    // its end where the hypolimnion vanishes there.
+    PieceHolds prepare_piece(double first, double last, std::span<double> y);
+
+    // `model` at t within the current piece; over the half day after an onset with y[C_HYP]
+    // and f[C_HYP] those of the new layer at t, the model evaluated at the onset hold's end
+    // where t is before it.
+    void evaluate(double t, std::span<double> y, std::span<double> f,
+                  DerivativesRef model) const;
+
+private:
+    bool following_ = false;           // the current piece lies within the half day
+    double onset_ = 0.0;               // days
+    double until_ = 0.0;               // days: the onset + ONSET_RATE_LAG
+    double lake_concentration_ = 0.0;  // mol/m^3: the lake's at the onset
+    double held_until_ = 0.0;          // days: the model is evaluated at no earlier time
+    NewLayerShare share_;
 };
-
-// Where the new hypolimnion starts at the end of the hold (mol/m^3) so that the equations,
-// pulling it as `pull` says, reach `formed` at the piece's end: a/b + (formed - a/b) x
-// exp(power x (1 + ln growth)), the exponent at most 1 (a pull so strong that the
-// equations forget their start within the piece); `formed` where b is not positive.
-double onset_start_concentration(double formed, const OnsetPull& pull);
-
-// The concentration (mol/m^3) of the water that forms a new hypolimnion growing by
-// `growth` m^3/day, from the lake's concentration ce (mol/m^3) and the flows of an
-// evaluation at the onset (`balance`: flow case, inflow, outflow): lake water, at ce,
-// mixed with the compound-free inflow below the thermocline in proportion to their
-// volumes; the lake water is the growth less that inflow plus the outflow below, and
-// none when that is not positive. ce when neither brings water.
-double onset_hypolimnion_concentration(const StepDiagnostics& balance, double growth,
-                                       double ce);
-
-// The onset and end treatment at the start of a piece whose first and last evaluations
-// fall at first and last (first < last; the volume table is linear between them), with y
-// the state (ModelState order) as the piece before left it. Where the hypolimnion appears
-// at the piece's start, sets y[C_HYP] to the start of the new hypolimnion from two
-// evaluations of `model` at the end of the hold on copies of y. Returns the piece's holds
-// (days): stratification_change_holds.onset at its start where the hypolimnion appears
-// there, and .end at its end where it vanishes there.
-PieceHolds prepare_stratification_changes(double first, double last, std::span<double> y,
-                                          DerivativesRef model);
 
 // Where the tabulated hypolimnion volume, linear from `first` to `last` (the first and
 // last evaluation times of a piece, first < last), reaches 0 at the piece's end: above 0

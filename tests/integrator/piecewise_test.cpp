@@ -276,7 +276,7 @@ TEST_F(PiecewiseTest, HeldPieceEndIsEvaluatedAtTheHoldsStart) {
         f[0] = t;
     };
     const auto prepare = [](double first, double, std::span<double>) {
-        return first > 1.0 && first < 1.5 ? PieceHolds{0.0, 0.1} : PieceHolds{};
+        return first > 1.0 && first < 1.5 ? PieceHolds{0.1} : PieceHolds{};
     };
     RecordingOutput output;
     std::vector<double> y;

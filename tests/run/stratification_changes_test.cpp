@@ -1,5 +1,5 @@
-// The hypolimnion where its volume passes through 0: the concentration a new
-// hypolimnion starts from, and where the hypolimnion vanishes.
+// The hypolimnion where its volume passes through 0: the concentration of a new
+// hypolimnion over the half day after the onset, and where the hypolimnion vanishes.
 
 #include <gtest/gtest.h>
 
@@ -20,40 +20,6 @@ namespace {
 constexpr double CE = 2e-6, CH = 7e-6;  // mol/m^3
 constexpr double MARGIN = 1e-11;          // days, about where a piece's evaluations end
 
-struct OnsetCase {
-    std::string name;
-    int32_t flow_case;
-    double growth, inflow, outflow;  // m^3/day
-    double expected;                 // mol/m^3
-};
-
-class OnsetConcentrationTest : public ::testing::TestWithParam<OnsetCase> {};
-
-TEST_P(OnsetConcentrationTest, IsThatOfTheWaterThatFormsTheHypolimnion) {
-    const OnsetCase c = GetParam();
-    StepDiagnostics balance;
-    balance.flow_case = c.flow_case;
-    balance.inflow = c.inflow;
-    balance.outflow = c.outflow;
-    EXPECT_DOUBLE_EQ(onset_hypolimnion_concentration(balance, c.growth, CE), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Balances, OnsetConcentrationTest,
-    ::testing::Values(
-        // no inflow below the thermocline: lake water alone
-        OnsetCase{"both_above", EPI_IN_EPI_OUT, 4e5, 3e4, 2e4, CE},
-        OnsetCase{"outflow_below", EPI_IN_HYPO_OUT, 4e5, 3e4, 2e4, CE},
-        // 4e5 m^3/day of growth with 1e5 of compound-free inflow: 3e5 of lake water
-        OnsetCase{"inflow_below", HYPO_IN_EPI_OUT, 4e5, 1e5, 2e4, 0.75 * CE},
-        // the outflow below takes 1e5 more of lake water through: 4e5 of 5e5
-        OnsetCase{"both_below", HYPO_IN_HYPO_OUT, 4e5, 1e5, 1e5, 0.8 * CE},
-        // an inflow that alone fills more than the growth: free of the compound
-        OnsetCase{"inflow_fills_it", HYPO_IN_EPI_OUT, 4e4, 5e4, 0.0, 0.0},
-        // nothing enters: the lake's concentration
-        OnsetCase{"nothing_enters", EPI_IN_EPI_OUT, 0.0, 5e4, 5e4, CE}),
-    [](const auto& info) { return info.param.name; });
-
 class StartStratificationTest : public RunTest {
 protected:
     // The built-in lake is mixed in January and stratifies at t = 14.5.
@@ -61,12 +27,22 @@ protected:
     static constexpr double FIRST = ONSET + MARGIN, LAST = 15.0 - MARGIN;
 
     int evaluations = 0;
+    StratificationChanges changes;
     PieceHolds prepare(double first, double last, std::array<double, MODEL_STATE_SIZE>& y) {
+        return changes.prepare_piece(first, last, y);
+    }
+    // The run's evaluation at t on a copy of y: the state and the derivatives it leaves.
+    struct Evaluation {
+        std::array<double, MODEL_STATE_SIZE> y, f;
+    };
+    Evaluation evaluate(double t, const std::array<double, MODEL_STATE_SIZE>& y) {
+        Evaluation e{y, {}};
         auto counted = [this](double time, std::span<double> v, std::span<double> f) {
             ++evaluations;
             compute_model_derivatives(time, v, f);
         };
-        return prepare_stratification_changes(first, last, y, counted);
+        changes.evaluate(t, e.y, e.f, counted);
+        return e;
     }
     static void set_flows(double inflow, double in_height, double outflow, double out_height) {
         forcing_series[INFLOW_VOLUME].values.assign(MONTHS_PER_YEAR, inflow);
@@ -75,24 +51,15 @@ protected:
         forcing_series[OUTFLOW_HEIGHT].values.assign(MONTHS_PER_YEAR, out_height);
         prepare_all_daily_series();
     }
-    // The start (mol/m^3) from which the hypolimnion equation with the day-difference rate
-    // 0, dch/dt = (X - Oh) / Vh = (a - b ch) / Vh, reaches `formed` at LAST: b is the
-    // outflow below where the exchange goes down, else the inflow below; it pulls ch - a/b
-    // by (Vh(t1)/Vh(t))^p, p = b / growth, and by e^-p over the hold to t1.
-    static double start_reaching(double formed, double inflow_below, double outflow_below,
-                                 double growth) {
-        const bool down = outflow_below > inflow_below;
-        const double b = down ? outflow_below : inflow_below;  // m^3/day
-        if (b == 0.0) return formed;
-        const double settles_at = down ? CE * (outflow_below - inflow_below) / outflow_below : 0.0;
-        const double p = b / growth;
-        const double held = FIRST + STRATIFICATION_CHANGE_HOLD;
-        return settles_at + (formed - settles_at) *
-                                std::exp(p * (1.0 + std::log((LAST - ONSET) / (held - ONSET))));
-    }
     // m^3/day: the growth of the interpolated hypolimnion volume on the onset piece.
     static double onset_growth() {
         return daily_forcing.daily_hypolimnion_volume[15] - daily_forcing.daily_hypolimnion_volume[14];
+    }
+    // The share of lake water in water that enters as the growth less the inflow below
+    // plus the outflow below, and the inflow below.
+    static double share_of_lake_water(double inflow_below, double outflow_below) {
+        const double lake_water = onset_growth() - inflow_below + outflow_below;
+        return lake_water / (lake_water + inflow_below);
     }
 };
 
@@ -106,28 +73,47 @@ class OnsetFlowsTest : public StartStratificationTest,
                        public ::testing::WithParamInterface<FlowsAtOnset> {};
 
 // The interpolated volume grows by about 1e7 m^3/day where the layer-volume rate is still
-// that of the mixed day (0): the new hypolimnion is lake water with a trace of inflow.
-TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesStartsFromLakeWater) {
+// that of the mixed day (0): the new hypolimnion is lake water at the lake's concentration
+// at the onset with the inflow below, over the whole half day, whatever C(Epil) and
+// C(Hypol) the state holds meanwhile; from the next whole day on the model's own.
+TEST_P(OnsetFlowsTest, MixedLakeThatStratifiesFollowsTheWaterThatFormsIt) {
     const FlowsAtOnset c = GetParam();
     set_flows(c.inflow, c.in_height, c.outflow, c.out_height);
     ASSERT_EQ(daily_forcing.daily_hypolimnion_volume[14], 0.0);
-    const double growth = onset_growth();
-    ASSERT_GT(growth, 1e6);
-
-    std::array<double, MODEL_STATE_SIZE> y{3e8, 0.0, CE, CH, 1.0};
-    const PieceHolds holds = prepare(FIRST, LAST, y);
-    EXPECT_EQ(holds.start, STRATIFICATION_CHANGE_HOLD);
-    EXPECT_EQ(holds.end, 0.0);
-    EXPECT_EQ(evaluations, 2);
+    ASSERT_GT(onset_growth(), 1e6);
     const double outflow_below = c.out_height == 0.0 ? c.outflow : 0.0;
     const double inflow_below = c.inflow_below ? c.inflow : 0.0;
-    const double lake_water = growth - inflow_below + outflow_below;
-    const double formed = CE * lake_water / (lake_water + inflow_below);
-    EXPECT_NEAR(y[C_HYP], start_reaching(formed, inflow_below, outflow_below, growth),
-                1e-9 * CE);
-    EXPECT_GT(y[C_HYP], 0.99 * CE);
-    EXPECT_EQ(y[V_HYP], 0.0);  // the evaluation worked on a copy
+    const double formed = CE * share_of_lake_water(inflow_below, outflow_below);
+
+    std::array<double, MODEL_STATE_SIZE> y{3e8, 0.0, CE, CH, 1.0};
+    EXPECT_EQ(prepare(FIRST, LAST, y).end, 0.0);
+    EXPECT_EQ(evaluations, 0);
+    EXPECT_NEAR(y[C_HYP], formed, 1e-12 * CE);
+    EXPECT_EQ(y[V_HYP], 0.0);
     EXPECT_EQ(y[C_EPI], CE);
+
+    for (const double t : {FIRST, 14.75, LAST}) {
+        const std::array<double, MODEL_STATE_SIZE> later{3e8, 1e6, 3.0 * CE, CH, 1.0};
+        const Evaluation e = evaluate(t, later);
+        EXPECT_NEAR(e.y[C_HYP], formed, 1e-12 * CE) << t;
+        EXPECT_NEAR(e.f[C_HYP], 0.0, 1e-12 * CE) << t;
+        EXPECT_GT(e.y[V_HYP], 0.0) << t;
+    }
+    EXPECT_EQ(evaluations, 3);
+    // The model is evaluated at the end of the onset hold, the new layer at the time asked.
+    const Evaluation held = evaluate(FIRST, {3e8, 1e6, CE, CH, 1.0});
+    EXPECT_NEAR(held.y[V_HYP], onset_growth() * (MARGIN + STRATIFICATION_CHANGE_HOLD),
+                1e-6 * onset_growth() * STRATIFICATION_CHANGE_HOLD);
+
+    // The next piece: the model's equations with the state's own C(Hypol).
+    std::array<double, MODEL_STATE_SIZE> next{3e8, 1e6, CE, CH, 1.0};
+    prepare(15.0 + MARGIN, 15.5 - MARGIN, next);
+    EXPECT_EQ(next[C_HYP], CH);
+    const Evaluation e = evaluate(15.25, next);
+    std::array<double, MODEL_STATE_SIZE> own_y = next, own_f{};
+    compute_model_derivatives(15.25, own_y, own_f);
+    EXPECT_EQ(e.y, own_y);
+    EXPECT_EQ(e.f, own_f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,18 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowsAtOnset{"still_water", 0.0, 10.0, 0.0, 10.0, false}),
     [](const auto& info) { return info.param.name; });
 
+// A lake without flows below the thermocline and without loss: the new hypolimnion holds
+// the lake's concentration of the onset exactly, its rate exactly 0.
+TEST_F(StartStratificationTest, LakeWaterAloneKeepsTheOnsetsConcentrationExactly) {
+    std::array<double, MODEL_STATE_SIZE> y{3e8, 0.0, CE, CH, 1.0};
+    prepare(FIRST, LAST, y);
+    EXPECT_EQ(y[C_HYP], CE);
+    const Evaluation e = evaluate(14.8, {3e8, 1e6, 2.0 * CE, CH, 1.0});
+    EXPECT_EQ(e.y[C_HYP], CE);
+    EXPECT_EQ(e.f[C_HYP], 0.0);
+}
+
 // Whether the hypolimnion appears is read from the volume table, not from the state.
 TEST_F(StartStratificationTest, LeavesALakeThatIsStratifiedOrStaysMixedAlone) {
     std::array<double, MODEL_STATE_SIZE> stratified{2e8, 1e8, CE, CH, 1.0};
     const PieceHolds holds = prepare(20.0 + MARGIN, 20.5 - MARGIN, stratified);
-    EXPECT_EQ(holds.start, 0.0);
     EXPECT_EQ(holds.end, 0.0);
-    EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(stratified[C_HYP], CH);
+    const Evaluation e = evaluate(20.25, stratified);
+    EXPECT_EQ(e.y[C_HYP], CH);
 
     std::array<double, MODEL_STATE_SIZE> mixed{3e8, 0.0, CE, CH, 1.0};
-    EXPECT_EQ(prepare(10.0 + MARGIN, 10.5 - MARGIN, mixed).start, 0.0);
-    EXPECT_EQ(evaluations, 0);
+    prepare(10.0 + MARGIN, 10.5 - MARGIN, mixed);
     EXPECT_EQ(mixed[C_HYP], CH);
 }
 
@@ -162,17 +158,11 @@ TEST_F(StartStratificationTest, LakeMixedForOneInstantStartsAFreshHypolimnion) {
     daily_forcing.daily_hypolimnion_volume[13] = 2e7;
     std::array<double, MODEL_STATE_SIZE> y{2e8, 1e3, CE, CH, 1.0};
     const PieceHolds before = prepare(14.0 + MARGIN, ONSET - MARGIN, y);
-    EXPECT_EQ(before.start, 0.0);
     EXPECT_EQ(before.end, STRATIFICATION_CHANGE_HOLD);
     EXPECT_EQ(y[C_HYP], CH);
     const PieceHolds after = prepare(FIRST, LAST, y);
-    EXPECT_EQ(after.start, STRATIFICATION_CHANGE_HOLD);
     EXPECT_EQ(after.end, 0.0);
-    EXPECT_EQ(evaluations, 2);
-    const double lake_water = onset_growth() - 5e4;
-    EXPECT_NEAR(y[C_HYP], start_reaching(CE * lake_water / (lake_water + 5e4), 5e4, 0.0,
-                                         onset_growth()),
-                1e-9 * CE);
+    EXPECT_NEAR(y[C_HYP], CE * share_of_lake_water(5e4, 0.0), 1e-12 * CE);
 }
 
 TEST_F(StartStratificationTest, AnOutputWithoutHypolimnionShowsTheMixedLake) {

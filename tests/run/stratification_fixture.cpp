@@ -15,6 +15,9 @@ std::vector<double> every_month(double value) {
     return std::vector<double>(MONTHS_PER_YEAR, value);
 }
 
+// Mixed-layer depths (m) that mix the lake fully three times a year (28: fully mixed).
+const std::vector<double> THREE_MIXED_PERIODS = {28, 6, 8, 28, 7, 9, 10, 28, 28, 12, 14, 28};
+
 // Monthly inflow and outflow of 5e4 m^3/day at the given heights.
 StratifiedLake steady_flows(std::string name, double in_height, double out_height) {
     return {std::move(name), every_month(5e4), every_month(in_height), every_month(5e4),
@@ -49,12 +52,26 @@ StratifiedLake short_flow_case() {
 std::vector<StratifiedLake> stratified_lakes() {
     StratifiedLake mixed_three_times = bottom_inflow_top_outflow();
     mixed_three_times.name = "mixed_three_times_a_year";
-    mixed_three_times.mixed_layer_depth = {28, 6, 8, 28, 7, 9, 10, 28, 28, 12, 14, 28};
+    mixed_three_times.mixed_layer_depth = THREE_MIXED_PERIODS;
     return {bottom_inflow_top_outflow(),
             steady_flows("top_in_bottom_out", 28.0, 0.0),
             steady_flows("bottom_in_bottom_out", 0.0, 0.0),
             four_row_profile_all_flow_cases(),
             mixed_three_times};
+}
+
+std::vector<StratifiedLake> onset_lakes() {
+    std::vector<StratifiedLake> lakes = stratified_lakes();
+    lakes.push_back(short_flow_case());
+    StratifiedLake out_below = steady_flows("mixed_three_times_top_in_bottom_out", 28.0, 0.0);
+    out_below.mixed_layer_depth = THREE_MIXED_PERIODS;
+    lakes.push_back(out_below);
+    StratifiedLake both_below = steady_flows("mixed_three_times_both_below", 0.0, 1.0);
+    both_below.inflow = every_month(1e5);
+    both_below.outflow = every_month(4e4);
+    both_below.mixed_layer_depth = THREE_MIXED_PERIODS;
+    lakes.push_back(both_below);
+    return lakes;
 }
 
 void StratificationTest::set_lake(const StratifiedLake& lake) {

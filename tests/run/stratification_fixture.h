@@ -36,6 +36,11 @@ StratifiedLake short_flow_case();
 // that mixes fully three times a year.
 std::vector<StratifiedLake> stratified_lakes();
 
+// The lakes above, the short flow case and lakes mixed three times a year with the
+// outflow below the thermocline and with both flows below: onsets in every flow case
+// with water entering or leaving the hypolimnion.
+std::vector<StratifiedLake> onset_lakes();
+
 class StratificationTest : public AccuracyTest {
 protected:
     // Puts the lake into the data set and prepares its day tables.

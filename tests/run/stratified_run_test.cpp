@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/day_table.h"
+#include "engine/forcing_evaluation.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
@@ -203,17 +206,9 @@ protected:
 
 // Every lake's concentrations on its results lines, half a day apart over a year, are
 // those of the run's own margins with the margin 2^10 times smaller or larger. (The
-// volumes and the water balance show the last evaluation, which a margin moves.) A
-// printed last digit may flip only at a rounding edge: where a line differs, the
-// concentrations of the two runs lie within 1e-7 of each other at every point.
+// volumes and the water balance show the last evaluation, which a margin moves.)
 TEST_P(MarginTest, MovesNoPrintedDigit) {
-    std::vector<StratifiedLake> lakes = stratified_lakes();
-    lakes.push_back(short_flow_case());
-    const auto restore_margins = [] {
-        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
-        stratification_change_holds = StratificationChangeHolds{};
-    };
-    for (const StratifiedLake& lake : lakes) {
+    for (const StratifiedLake& lake : onset_lakes()) {
         set_lake(lake);
         reset_model_equations();  // the line at t = 0 shows the diagnostics before the run
         const std::vector<std::string> own = run_half_days(lake.name + "_own.dat");
@@ -221,20 +216,12 @@ TEST_P(MarginTest, MovesNoPrintedDigit) {
         change(GetParam());
         reset_model_equations();
         const std::vector<std::string> changed = run_half_days(lake.name + "_changed.dat");
-        restore_margins();
+        piece_end_margin_factor = PIECE_END_MARGIN_FACTOR;
+        stratification_change_holds = StratificationChangeHolds{};
         ASSERT_EQ(changed.size(), own.size()) << lake.name;
-        std::vector<std::string> moved;
         for (std::size_t i = 1; i < own.size(); ++i) {
-            if (concentrations_of(changed[i]) != concentrations_of(own[i])) moved.push_back(own[i]);
+            EXPECT_EQ(concentrations_of(changed[i]), concentrations_of(own[i])) << lake.name;
         }
-        if (moved.empty()) continue;
-        const RunConcentrations own_values = run_concentrations();
-        change(GetParam());
-        const RunConcentrations changed_values = run_concentrations();
-        restore_margins();
-        EXPECT_LT(largest_relative_difference(changed_values, own_values), 1e-7)
-            << lake.name << ": " << moved.size() << " lines moved, the first "
-            << concentrations_of(moved.front());
     }
 }
 
@@ -300,6 +287,86 @@ std::vector<StratifiedLake> steady_flow_lakes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lakes, OnsetShareTest, ::testing::ValuesIn(steady_flow_lakes()),
+                         [](const auto& info) { return info.param.name; });
+
+// C(Hypol) over every onset piece at 0.01-day output, read from every drawn segment (a
+// year has more output points than the chart keeps): a layer made of lake water and
+// compound-free inflow is never richer than the lake from half a day before the onset to
+// the piece's end, and never poorer than the poorest lake water of that time diluted by
+// the smallest share of lake water that has entered it (none of these lakes loses
+// compound below the thermocline), both within 1e-4.
+class OnsetBoundsTest : public StratifiedRunTest,
+                        public ::testing::WithParamInterface<StratifiedLake> {
+protected:
+    struct Point {
+        double t, epilimnion, hypolimnion;  // days, mol/m^3
+    };
+    static std::vector<Point>& drawn() {
+        static std::vector<Point> points;
+        return points;
+    }
+    // Once per output point: a segment beyond the chart's slots is drawn twice when the
+    // chart was not drawn whole (this plotter draws nothing).
+    static void record_segment(std::span<const double> x, std::span<const double> y, int32_t) {
+        if (!drawn().empty() && drawn().back().t == x[1]) return;
+        const double per_mol = results_chart.y_scale * model_parameters.molecular_weight * 1000.0;
+        drawn().push_back({x[1], y[CURVE_COUNT + EPILIMNION_CURVE - 1] / per_mol,
+                           y[CURVE_COUNT + HYPOLIMNION_CURVE - 1] / per_mol});
+    }
+    void TearDown() override {
+        install_results_plotter(nullptr);
+        drawn().clear();
+        StratifiedRunTest::TearDown();
+    }
+    // The smallest share of lake water in the water entering the new layer at t: the
+    // exchange, the growth `growth` (m^3/day) less the inflow below plus the outflow below,
+    // against the inflow below.
+    static double entering_share(double t, double growth) {
+        const double hh = thermocline_height(lake_depth(t), mixed_layer_depth(t));
+        const double in = inflow_height(t) <= hh ? inflow_rate(t) : 0.0;
+        const double out = outflow_height(t) <= hh ? outflow_rate(t) : 0.0;
+        const double lake_water = std::max(0.0, growth - in + out);
+        return lake_water / (lake_water + in);
+    }
+};
+
+TEST_P(OnsetBoundsTest, NewHypolimnionStaysWithinTheWaterThatFormsIt) {
+    set_lake(GetParam());
+    model_parameters.total_time_years = 1.0;
+    model_parameters.output_step_days = 0.01;
+    install_results_plotter(record_segment);
+    scripted().queue_answer(platform::ANSWER_YES);  // no results file
+    run_control.running = true;
+    run_model();
+    const std::vector<Point>& points = drawn();
+    ASSERT_EQ(points.size(), 36500u);
+
+    const DayTable& v = daily_forcing.daily_hypolimnion_volume;
+    int onsets = 0;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        if (!(v[i] <= 0.0 && v[i + 1] > 0.0)) continue;
+        ++onsets;
+        const double onset = static_cast<double>(i) + 0.5, end = onset + 0.5;  // days
+        const double growth = v[i + 1];  // m^3/day
+        double richest = 0.0, poorest = 1e300;
+        for (const Point& p : points) {
+            if (p.t < onset - 0.5 - 1e-6 || p.t > end + 1e-6) continue;
+            richest = std::max(richest, p.epilimnion);
+            poorest = std::min(poorest, p.epilimnion);
+        }
+        double share = 1.0;
+        for (const Point& p : points) {
+            if (p.t < onset + 1e-6 || p.t > end + 1e-6) continue;
+            share = std::min({share, entering_share(p.t - 0.01, growth), entering_share(p.t, growth)});
+            EXPECT_LE(p.hypolimnion, richest * (1.0 + 1e-4)) << GetParam().name << " t " << p.t;
+            EXPECT_GE(p.hypolimnion, poorest * share * (1.0 - 1e-4))
+                << GetParam().name << " t " << p.t;
+        }
+    }
+    EXPECT_GE(onsets, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lakes, OnsetBoundsTest, ::testing::ValuesIn(onset_lakes()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

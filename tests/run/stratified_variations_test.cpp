@@ -48,7 +48,7 @@ TEST_P(StratifiedVariationTest, ConvergesAsTheToleranceFalls) {
     expect_convergence_as_the_tolerance_falls(731);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lakes, StratifiedVariationTest, ::testing::ValuesIn(stratified_lakes()),
+INSTANTIATE_TEST_SUITE_P(Lakes, StratifiedVariationTest, ::testing::ValuesIn(onset_lakes()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
