@@ -125,9 +125,10 @@ void start_chart() {
     output_index = 0;
 }
 
-// False when the user chose not to run without a results file.
+// False when the user chose not to run without a results file. A file named earlier
+// whose name no longer leads to it is told of and closed, and the run asks as without one.
 bool prepare_results_output() {
-    if (results_file.results_file_open) {
+    if (results_file.results_file_open && results_file_still_there()) {
         write_results_header();
         return true;
     }
@@ -200,8 +201,7 @@ int integrate_run(double x_end) {
 }
 
 void close_completed_results_file() {
-    if (!results_file.results_file_open) return;
-    close_results_file();
+    if (!results_file.results_file_open || !close_results_file()) return;
     show_worker_box(platform::trim_trailing_blanks(results_file.results_path),
                     "Closed Output File", platform::MESSAGE_EXCLAMATION);
 }
@@ -305,8 +305,7 @@ void wait_while_paused() {
 void end_stopped_run() {
     show_worker_box("Run stopped by user", "Model Status", platform::MESSAGE_OK);
     run_control.setup_dialog_open = false;
-    if (!results_file.results_file_open) return;
-    close_results_file();
+    if (!results_file.results_file_open || !close_results_file()) return;
     show_worker_box("Closed data output file", " FILE I/O STATUS UPDATE ",
                     platform::MESSAGE_EXCLAMATION);
 }

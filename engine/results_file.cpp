@@ -1,7 +1,5 @@
 #include "engine/results_file.h"
 
-#include <utility>
-
 #include "engine/exchange.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/lake_geometry.h"
@@ -26,17 +24,48 @@ platform::TextFileWriter writer;
 // results_path as it was when the open file was created.
 std::string open_file_path(RESULTS_PATH_LENGTH, ' ');
 
-// The lines of the open file that could not be written.
-struct LostLines {
-    int count = 0;
-    double first_time = 0.0;  // output time of the first of them (days)
+// The lines of the open file: those written, and those that could not be.
+struct LineTally {
+    int written = 0;
+    int lost = 0;
+    double first_lost_time = 0.0;  // output time of the first line lost (days)
 };
-LostLines lost_lines;
+LineTally line_tally;
 
 void write_whole_line(std::string_view line, double t) {
-    if (writer.write_record(line) == 0) return;
-    if (lost_lines.count == 0) lost_lines.first_time = t;
-    ++lost_lines.count;
+    if (writer.write_record(line) == 0) {
+        ++line_tally.written;
+        return;
+    }
+    if (line_tally.lost == 0) line_tally.first_lost_time = t;
+    ++line_tally.lost;
+}
+
+void show_results_file_error(const std::string& text) {
+    platform::windowing().message_box(text, RESULTS_FILE_ERROR_CAPTION,
+                                      platform::MESSAGE_EXCLAMATION);
+}
+
+// The name of the open file as the user gave it.
+std::string_view open_file_name() { return platform::trim_trailing_blanks(open_file_path); }
+
+// Closes the file: 0, or the code of the failure of the flush to the device or of the
+// close itself.
+int flush_and_close() {
+    const int flushed = writer.flush();
+    const int closed = writer.close();
+    return flushed != 0 ? flushed : closed;
+}
+
+// What the closing box tells, if anything: the file removed, a failed write-back, or lines
+// that were not written.
+std::string closing_trouble(bool still_named, int write_back) {
+    if (!still_named) return results_removed_while_written_text(open_file_name());
+    if (write_back != 0) return results_write_back_failed_text(line_tally.written);
+    if (line_tally.lost != 0) {
+        return results_incomplete_text(line_tally.first_lost_time, line_tally.lost);
+    }
+    return {};
 }
 
 // A concentration c (mol/m^3) in ug/L: c x molecular weight x 1000.
@@ -93,7 +122,7 @@ void open_results_file() {
     }
     writer.close();  // an earlier choice not yet written stays empty
     results_file.results_file_open = false;
-    lost_lines = LostLines{};
+    line_tally = LineTally{};
     const int status = create_results_file(name);
     if (status != 0) {
         platform::windowing().main_window_write_line(" IERR =" +
@@ -102,6 +131,15 @@ void open_results_file() {
     }
     results_file.results_file_open = true;
     open_file_path = results_file.results_path;
+}
+
+bool results_file_still_there() {
+    if (writer.still_named()) return true;
+    show_results_file_error(results_removed_before_run_text(open_file_name()));
+    writer.close();
+    results_file.results_file_open = false;
+    line_tally = LineTally{};
+    return false;
 }
 
 void write_results_header() { write_whole_line(RESULTS_HEADER, 0.0); }
@@ -152,18 +190,40 @@ std::string results_incomplete_text(double first_time, int missing_lines) {
            (missing_lines == 1 ? " line was not written" : " lines were not written");
 }
 
-void close_results_file() {
-    writer.close();
+std::string results_write_back_failed_text(int written_lines) {
+    return " Results file is incomplete!\nWriting to the disk failed at the close\n" +
+           (written_lines == 1 ? std::string("The 1 line written may be lost")
+                               : "Any of the " + std::to_string(written_lines) +
+                                     " lines written may be lost");
+}
+
+std::string results_removed_before_run_text(std::string_view path) {
+    return " Results file was removed since it was named!\nNo results can be written to\n" +
+           std::string(path);
+}
+
+std::string results_removed_while_written_text(std::string_view path) {
+    return " Results file was removed while it was written!\nThe results are not in\n" +
+           std::string(path);
+}
+
+bool close_results_file() {
+    if (!writer.is_open()) {
+        results_file.results_file_open = false;
+        return false;
+    }
+    const bool still_named = writer.still_named();
+    const int write_back = flush_and_close();
     results_file.results_file_open = false;
-    if (lost_lines.count == 0) return;
-    const LostLines lost = std::exchange(lost_lines, LostLines{});
-    platform::windowing().message_box(results_incomplete_text(lost.first_time, lost.count),
-                                      RESULTS_INCOMPLETE_CAPTION, platform::MESSAGE_EXCLAMATION);
+    const std::string trouble = closing_trouble(still_named, write_back);
+    line_tally = LineTally{};
+    if (!trouble.empty()) show_results_file_error(trouble);
+    return still_named;
 }
 
 void reset_results_file() {
     writer.close();
-    lost_lines = LostLines{};
+    line_tally = LineTally{};
     results_file = ResultsFile{};
     open_file_path = results_file.results_path;
 }

@@ -36,6 +36,12 @@ inline constexpr std::size_t RESULTS_LINE_LENGTH = 271;
 // it again.
 void open_results_file();
 
+// Before a run writes to the file named earlier: true when its name still leads to the
+// file opened then. Otherwise the user is told, in a box captioned
+// RESULTS_FILE_ERROR_CAPTION, that the file was removed and where it was; the file is
+// closed and results_file_open cleared, so that the run goes on as one without a file.
+bool results_file_still_there();
+
 // Writes the header line; called by the run when it starts with the file open.
 void write_results_header();
 
@@ -46,15 +52,23 @@ void write_results_header();
 // it, the run goes on and the next output point writes its line as usual.
 void write_results_line(double t, std::span<const double> y);
 
-// Closes the file and clears results_file_open. When lines of the run could not be
-// written, the user is told once, in the box RESULTS_INCOMPLETE_CAPTION, from which output
-// time the file is incomplete and how many lines it lacks.
-void close_results_file();
+// Closes the file, flushed to its device first, and clears results_file_open. The user is
+// told once, in a box captioned RESULTS_FILE_ERROR_CAPTION, when the file's name no
+// longer leads to it (it was removed while it was written: the box says where it was),
+// when the flush or the close failed (any line may be lost), or else when lines of the
+// run could not be written (from which output time, and how many). True when a file was
+// closed and is still where it was named, so that the run may show its closing box.
+bool close_results_file();
 
-inline constexpr std::string_view RESULTS_INCOMPLETE_CAPTION = " FILE I/O ERROR ";
-// The text of that box: the output time (days) of the first line not written, and the
-// number of lines not written (the header counts as one, at time 0).
+inline constexpr std::string_view RESULTS_FILE_ERROR_CAPTION = " FILE I/O ERROR ";
+// The texts of that box. Lines not written: the output time (days) of the first of them,
+// and their number (the header counts as one, at time 0).
 std::string results_incomplete_text(double first_time, int missing_lines);
+// A flush or close that failed, after `written_lines` lines were written.
+std::string results_write_back_failed_text(int written_lines);
+// The name `path` no longer leads to the file: before the run, or at its close.
+std::string results_removed_before_run_text(std::string_view path);
+std::string results_removed_while_written_text(std::string_view path);
 
 inline constexpr std::size_t RESULTS_COLUMN_COUNT = 23;
 using ResultsLineFields = std::array<std::string, RESULTS_COLUMN_COUNT>;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,25 @@ std::string directory_of(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// `path` from the root: a relative name is taken in the current directory, so that the
+// name still leads to the same place after the current directory changes (it stays
+// relative when the current directory cannot be told).
+std::string from_root(const std::string& path) {
+    if (path.front() == '/') return path;
+    const std::string directory = current_directory();
+    return directory.empty() ? path : directory + "/" + path;
+}
+
+std::atomic<FlushRoutine> flush_routine{nullptr};
+
+// Flushes the file at `fd` to its device: 0 or the error number.
+int flush_descriptor(int fd) {
+    const FlushRoutine routine = flush_routine.load();
+    errno = 0;
+    const int result = routine != nullptr ? routine(fd) : ::fsync(fd);
+    return result == 0 ? 0 : last_error();
 }
 
 constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the process's file-creation mask
@@ -125,6 +145,8 @@ private:
 
 }  // namespace
 
+void install_flush_routine(FlushRoutine routine) { flush_routine.store(routine); }
+
 bool file_exists(std::string_view name) {
     const std::string path = file_name(name);
     struct stat info {};
@@ -161,7 +183,7 @@ int TextFileWriter::create_new(std::string_view name) {
     errno = 0;
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
     if (fd_ < 0) return last_error();
-    path_ = path;
+    path_ = from_root(path);
     return 0;
 }
 
@@ -188,8 +210,8 @@ int TextFileWriter::create_replacement(std::string_view name) {
 
 int TextFileWriter::commit() {
     if (fd_ < 0 || final_path_.empty()) return EBADF;
+    int error = flush_descriptor(fd_);
     errno = 0;
-    int error = ::fsync(fd_) == 0 ? 0 : last_error();
     if (::close(fd_) != 0 && error == 0) error = last_error();
     fd_ = -1;
     if (error == 0 && std::rename(path_.c_str(), final_path_.c_str()) != 0) error = last_error();
@@ -203,6 +225,16 @@ int TextFileWriter::commit() {
 }
 
 bool TextFileWriter::is_open() const { return fd_ >= 0; }
+
+bool TextFileWriter::still_named() const {
+    if (fd_ < 0) return false;
+    struct stat written {};
+    struct stat named {};
+    return ::fstat(fd_, &written) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+           written.st_dev == named.st_dev && written.st_ino == named.st_ino;
+}
+
+int TextFileWriter::flush() { return fd_ < 0 ? EBADF : flush_descriptor(fd_); }
 
 int TextFileWriter::write_all(std::string_view bytes) {
     if (fd_ < 0) return EBADF;

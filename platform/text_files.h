@@ -19,6 +19,14 @@ int remove_file(std::string_view name);
 std::string current_directory();
 bool change_directory(std::string_view path);
 
+// Flushing a written file to its device (fsync) goes through this routine: the one step
+// at which a device that fails to take the data back tells so. It returns 0, or -1 with
+// errno set, as fsync does. A test installs one that fails as such a device would, since
+// none can be made; nullptr puts the system's fsync back. Install it while no file is
+// being flushed.
+using FlushRoutine = int (*)(int descriptor);
+void install_flush_routine(FlushRoutine routine);
+
 // A text file written record by record, straight to the file (nothing is held back in a
 // buffer, so a failure is known at the write that meets it). Status codes: 0 for success,
 // otherwise a positive code of the failure (the system's error number).
@@ -39,6 +47,13 @@ public:
     int commit();
 
     bool is_open() const;
+    // Whether the name the open file is written under still leads to it (the same device
+    // and inode): false once the file, or a folder on its way, was removed or renamed, or
+    // another file took the name.
+    bool still_named() const;
+    // Flushes what was written to the device (through the flush routine): 0 or the code
+    // of the failure. The file stays open.
+    int flush();
     // The text and CR LF as one whole line: when the write fails, nothing of the line is
     // left in the file (it is cut back to where the line began).
     int write_record(std::string_view text);
@@ -49,7 +64,7 @@ private:
     int write_all(std::string_view bytes);
 
     int fd_ = -1;
-    std::string path_;         // the file being written
+    std::string path_;         // the file being written (a new file's from the root)
     std::string final_path_;   // where a replacement goes on commit; empty otherwise
 };
 

@@ -10,8 +10,10 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "shell/setup/scalar_parameters.h"
 #include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/results_header.h"
 #include "tests/support/temporary_directory.h"
 
@@ -122,13 +125,32 @@ protected:
 
     // Reads `text` as a parameter file and names the results file, through the menus.
     void read_set_up_and_name_results(const std::string& text) {
+        read_set_up_and_name_results(text, results_path_);
+    }
+    void read_set_up_and_name_results(const std::string& text, const std::string& results) {
         test_support::write_file_bytes(parameter_path_, text);
         e2e::choose_menu(READ_MENU);
         e2e::choose_file("Read Parameter File", parameter_path_);
         e2e::answer_box("Parameter file read successfully", "Operation Status Report", ANSWER_OK);
         e2e::choose_menu(SAVE_MENU);
-        e2e::choose_file("save model output to file", results_path_);
+        e2e::choose_file("save model output to file", results);
         EXPECT_TRUE(e2e::wait_until_on_gui([] { return results_file.results_file_open; }));
+    }
+
+    // Starts the run and answers its end: "Run completed", the incomplete-results box with
+    // `incomplete`, and the box that names the file.
+    void run_to_the_incomplete_file_box(const std::string& incomplete) {
+        e2e::choose_menu("&Start Model");
+        e2e::answer_box("Run completed", "Model Status", ANSWER_OK);
+        e2e::answer_box(incomplete, " FILE I/O ERROR", ANSWER_OK);
+        e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    }
+
+    // A results file in a folder of its own, which a test removes.
+    std::string results_in_own_folder() {
+        std::filesystem::create_directory(directory_.file("out"));
+        return directory_.file("out/results.dat");
     }
 
     test_support::TemporaryDirectory directory_;
@@ -296,13 +318,8 @@ TEST_F(RunModelTest, AFileSizeLimitEndsTheRunWithTheIncompleteFileBox) {
     e2e::run_script([&] {
         read_set_up_and_name_results(parameter_file("Limited Lake", "2.000"));
         const FileSizeLimit limit(HEADER_BYTES + LINES_THAT_FIT * LINE_BYTES);
-        e2e::choose_menu("&Start Model");
-        e2e::answer_box("Run completed", "Model Status", ANSWER_OK);
-        e2e::answer_box(" Results file is incomplete!\nWriting failed from time 100.00 days\n"
-                        "631 lines were not written",
-                        " FILE I/O ERROR", ANSWER_OK);
-        e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
-        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+        run_to_the_incomplete_file_box(" Results file is incomplete!\nWriting failed from time "
+                                       "100.00 days\n631 lines were not written");
         EXPECT_TRUE(e2e::menu_opens("&File")) << "the program answers after the run";
     });
 
@@ -310,6 +327,62 @@ TEST_F(RunModelTest, AFileSizeLimitEndsTheRunWithTheIncompleteFileBox) {
     ASSERT_EQ(lines.size(), 1 + LINES_THAT_FIT);
     EXPECT_EQ(lines.back().substr(0, 8), "   99.00");
     EXPECT_EQ(lines.back().size(), RESULTS_LINE_LENGTH);
+}
+
+// The folder of the named results file is removed before Start: the run says where the
+// file was and asks as a run without a results file does.
+TEST_F(RunModelTest, AResultsFolderRemovedBeforeStartIsToldWithThePath) {
+    const std::string results = results_in_own_folder();
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Vanished Lake", "2.000"), results);
+        std::filesystem::remove_all(directory_.file("out"));
+        e2e::choose_menu("&Start Model");
+        e2e::answer_box(" Results file was removed since it was named!\n"
+                        "No results can be written to\n" + results,
+                        " FILE I/O ERROR", ANSWER_OK);
+        e2e::answer_box("Model output will not be saved to data file\nContinue run?",
+                        "Data Output Status", platform::ANSWER_NO);
+        e2e::answer_box("Run stopped by user", "Model Status", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    });
+    EXPECT_FALSE(std::filesystem::exists(results));
+}
+
+// The folder is removed while the run is parked by Pause at an output point; after
+// Continue and Stop the close says where the file was, in place of "Closed data output
+// file".
+TEST_F(RunModelTest, AResultsFolderRemovedDuringTheRunIsToldWithThePathAtTheClose) {
+    const std::string results = results_in_own_folder();
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Vanishing Lake", "27.000"), results);
+        e2e::choose_menu("&Start Model");
+        ASSERT_TRUE(e2e::wait_until([&] { return file_size(results) > 0; }));
+        e2e::choose_menu("&Pause Model");
+        ASSERT_TRUE(e2e::wait_until([] { return run_control.worker_parked.load(); }));
+        std::filesystem::remove_all(directory_.file("out"));
+        e2e::choose_menu("&Continue After Pause");
+        e2e::choose_menu("S&top Model");
+        e2e::answer_box("Run stopped by user", "Model Status", ANSWER_OK);
+        e2e::answer_box(" Results file was removed while it was written!\n"
+                        "The results are not in\n" + results,
+                        " FILE I/O ERROR", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+        EXPECT_TRUE(e2e::menu_opens("&File")) << "the program answers after the run";
+    });
+    EXPECT_FALSE(std::filesystem::exists(results));
+}
+
+// A device that fails at write-back (an injected failure of the flush to the disk): the
+// run completes, the incomplete-results box tells that any line may be lost, and the
+// file's name follows.
+TEST_F(RunModelTest, AFailedFlushToTheDiskEndsTheRunWithTheIncompleteFileBox) {
+    e2e::run_script([&] {
+        read_set_up_and_name_results(parameter_file("Failing Disk Lake", "2.000"));
+        const test_support::FailingFlush failing(EIO);
+        run_to_the_incomplete_file_box(" Results file is incomplete!\nWriting to the disk failed "
+                                       "at the close\nAny of the 732 lines written may be lost");
+    });
+    EXPECT_EQ(file_lines(results_path_).size(), 732u);
 }
 
 }  // namespace

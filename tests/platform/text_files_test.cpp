@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,79 @@ TEST(TextFiles, AReplacementIsWrittenThroughSymbolicLinks) {
     }
     EXPECT_EQ(files_in(dir.file("real")), 2);  // no temporary file left beside the targets
     EXPECT_EQ(files_in(dir.path()), 4);
+}
+
+// The name a new file was created under leads to it until the file, or a folder on its
+// way, is removed or renamed, or another file takes the name; a relative name stays
+// that of the folder it was created in.
+TEST(TextFiles, AWrittenFileKnowsWhetherItsNameStillLeadsToIt) {
+    struct Case {
+        const char* label;
+        std::function<void(const TemporaryDirectory&)> change;
+        bool still_named;
+    };
+    const std::vector<Case> cases{
+        {"left alone", [](const TemporaryDirectory&) {}, true},
+        {"file removed", [](const TemporaryDirectory& d) { fs::remove(d.file("out/run.dat")); },
+         false},
+        {"folder removed", [](const TemporaryDirectory& d) { fs::remove_all(d.file("out")); },
+         false},
+        {"folder renamed",
+         [](const TemporaryDirectory& d) { fs::rename(d.file("out"), d.file("moved")); }, false},
+        {"another file in its place",
+         [](const TemporaryDirectory& d) {
+             write_file_bytes(d.file("other.dat"), "other");
+             fs::rename(d.file("other.dat"), d.file("out/run.dat"));
+         },
+         false},
+        {"current directory changed",
+         [](const TemporaryDirectory& d) { ASSERT_TRUE(platform::change_directory(d.file("elsewhere"))); },
+         true},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        test_support::CurrentDirectoryGuard guard;
+        fs::create_directory(dir.file("out"));
+        fs::create_directory(dir.file("elsewhere"));
+        // a relative name: the file run.dat in out/ below the current directory
+        ASSERT_TRUE(platform::change_directory(dir.path().string()));
+        TextFileWriter writer;
+        ASSERT_EQ(writer.create_new("out/run.dat"), 0) << c.label;
+        EXPECT_TRUE(writer.still_named()) << c.label;
+        ASSERT_EQ(writer.write_record(c.label), 0) << c.label;
+        c.change(dir);
+        EXPECT_EQ(writer.still_named(), c.still_named) << c.label;
+        EXPECT_EQ(writer.close(), 0) << c.label;
+        EXPECT_FALSE(writer.still_named()) << c.label << ": no file is open";
+    }
+}
+
+// A device that fails at write-back, injected through the flush routine: the flush of a
+// new file and the commit of a replacement report it, and the old file stays.
+TEST(TextFiles, AFailedFlushIsReportedAndKeepsTheReplacedFile) {
+    TemporaryDirectory dir;
+    TextFileWriter writer;
+    ASSERT_EQ(writer.create_new(dir.file("results.txt")), 0);
+    ASSERT_EQ(writer.write_record("line"), 0);
+    EXPECT_EQ(writer.flush(), 0);
+    const auto setup = dir.file("setup.PAR");
+    write_file_bytes(setup, "old");
+    {
+        test_support::FailingFlush failing(EIO);
+        EXPECT_EQ(writer.flush(), EIO);
+        EXPECT_TRUE(writer.is_open());
+        TextFileWriter replacement;
+        ASSERT_EQ(replacement.create_replacement(setup), 0);
+        ASSERT_EQ(replacement.write_record("new"), 0);
+        EXPECT_EQ(replacement.commit(), EIO);
+        EXPECT_EQ(failing.flushes(), 2);
+    }
+    EXPECT_EQ(read_file_bytes(setup), "old");
+    EXPECT_EQ(files_in(dir.path()), 2);  // the replacement's new file is gone
+    EXPECT_EQ(writer.flush(), 0);         // the system's flush is back
+    EXPECT_EQ(writer.close(), 0);
+    EXPECT_EQ(writer.flush(), EBADF);
+    EXPECT_EQ(read_file_bytes(dir.file("results.txt")), "line\r\n");
 }
 
 TEST(TextFiles, CurrentDirectoryCanBeChangedAndRestored) {

@@ -1,15 +1,20 @@
 // The results file: opening with the overwrite question, failed creation and deletion,
-// the fields of a line, and whole lines under write errors of the real file layer.
+// the fields of a line, whole lines under write errors of the real file layer, a file
+// whose folder is removed before or during a run, and a failed flush to the disk.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "charts/results_chart.h"
 #include "engine/day_table.h"
 #include "engine/exchange.h"
 #include "engine/model_data.h"
@@ -28,7 +33,21 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ResultsFileTest : public RunTest {};
+class ResultsFileTest : public RunTest {
+protected:
+    // Names run.dat in a folder of its own, out/, and opens it; the file's path.
+    std::string choose_file_in_its_own_folder() {
+        std::filesystem::create_directory(directory_.file("out"));
+        choose_results_file("out/run.dat");
+        return directory_.file("out/run.dat");
+    }
+    // The texts of the boxes shown after the first `shown_before`.
+    std::vector<std::string> box_texts_after(std::size_t shown_before) {
+        std::vector<std::string> texts = box_texts();
+        texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(shown_before));
+        return texts;
+    }
+};
 
 TEST_F(ResultsFileTest, NewFileIsCreatedEmptyAndOpen) {
     choose_results_file("new.dat");
@@ -170,7 +189,7 @@ TEST_F(ResultsFileTest, AWriteErrorThatClearsLeavesOnlyWholeLinesAndIsReportedAt
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, " Results file is incomplete!\nWriting failed from time 2.00 days\n"
                              "3 lines were not written");
-    EXPECT_EQ(boxes[0].caption, RESULTS_INCOMPLETE_CAPTION);
+    EXPECT_EQ(boxes[0].caption, RESULTS_FILE_ERROR_CAPTION);
     EXPECT_EQ(boxes[0].style, platform::MESSAGE_EXCLAMATION);
     close_results_file();  // told once
     EXPECT_EQ(scripted().boxes().size(), 1u);
@@ -203,6 +222,132 @@ TEST_F(ResultsFileTest, ARunOnADiskThatStaysFullCompletesAndSaysTheFileIsIncompl
                                          " Results file is incomplete!\nWriting failed from time 50.00 days\n"
                                          "64 lines were not written",
                                          directory_.file("run.dat")));
+}
+
+TEST_F(ResultsFileTest, TheRemovedAndWriteBackTextsSayWhatWasLostAndWhere) {
+    EXPECT_EQ(results_removed_before_run_text("/data/lake/run.dat"),
+              " Results file was removed since it was named!\nNo results can be written to\n"
+              "/data/lake/run.dat");
+    EXPECT_EQ(results_removed_while_written_text("/data/lake/run.dat"),
+              " Results file was removed while it was written!\nThe results are not in\n"
+              "/data/lake/run.dat");
+    EXPECT_EQ(results_write_back_failed_text(732),
+              " Results file is incomplete!\nWriting to the disk failed at the close\n"
+              "Any of the 732 lines written may be lost");
+    EXPECT_EQ(results_write_back_failed_text(1),
+              " Results file is incomplete!\nWriting to the disk failed at the close\n"
+              "The 1 line written may be lost");
+}
+
+// The folder of a file named earlier is removed before Start: the run tells where the file
+// was, closes it and asks as a run without a results file does; either answer ends
+// without a closing box that names the vanished file.
+TEST_F(ResultsFileTest, AFolderRemovedBeforeTheRunIsToldWithThePathBeforeTheRunAsks) {
+    model_parameters.total_time_years = 0.1;
+    struct Case {
+        int answer;
+        const char* end_of_run;
+    };
+    for (const Case& c : {Case{platform::ANSWER_NO, "Run stopped by user"},
+                          Case{platform::ANSWER_YES, "Run completed"}}) {
+        const std::string path = choose_file_in_its_own_folder();
+        ASSERT_TRUE(results_file.results_file_open);
+        std::filesystem::remove_all(directory_.file("out"));
+        const std::size_t shown_before = box_texts().size();
+        scripted().queue_answer(platform::ANSWER_OK);
+        scripted().queue_answer(c.answer);
+        run_control.running = true;
+        run_model();
+        EXPECT_EQ(scripted().unanswered_questions(), 0);
+        EXPECT_THAT(box_texts_after(shown_before),
+                    ElementsAre(" Results file was removed since it was named!\n"
+                                "No results can be written to\n" + path,
+                                "Model output will not be saved to data file\nContinue run?",
+                                c.end_of_run))
+            << c.end_of_run;
+        EXPECT_EQ(scripted().boxes()[shown_before].caption, RESULTS_FILE_ERROR_CAPTION);
+        EXPECT_EQ(scripted().boxes()[shown_before].style, platform::MESSAGE_EXCLAMATION);
+        EXPECT_FALSE(results_file.results_file_open);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+// A file named earlier and replaced by another file of that name before Start is not the
+// file the run would write: told the same way, and the other file is left as it was.
+TEST_F(ResultsFileTest, AFileReplacedBeforeTheRunIsNotWrittenToAndIsLeftAlone) {
+    const std::string path = choose_file_in_its_own_folder();
+    test_support::write_file_bytes(directory_.file("other.dat"), "someone else's");
+    std::filesystem::rename(directory_.file("other.dat"), path);
+    scripted().queue_answer(platform::ANSWER_OK);
+    scripted().queue_answer(platform::ANSWER_NO);
+    run_control.running = true;
+    run_model();
+    EXPECT_THAT(box_texts(), ElementsAre(results_removed_before_run_text(path),
+                                         "Model output will not be saved to data file\nContinue run?",
+                                         "Run stopped by user"));
+    EXPECT_EQ(test_support::read_file_bytes(path), "someone else's");
+}
+
+// The user presses Pause once the first segment is on the chart (the worker parks at
+// that output point, after drawing and writing it).
+std::atomic<bool> pause_pressed{false};
+void plot_and_press_pause_once(std::span<const double> x, std::span<const double> y,
+                               int32_t n) {
+    plot_results(x, y, n);
+    if (!pause_pressed.exchange(true)) run_control.paused = true;
+}
+
+// The folder is removed while the run is parked at an output point; the run then
+// completes or is stopped, and its close tells where the file was in place of the box that
+// names a closed file.
+TEST_F(ResultsFileTest, AFolderRemovedDuringTheRunIsToldWithThePathAtTheClose) {
+    model_parameters.total_time_years = 0.1;
+    struct Case {
+        bool stop;
+        const char* end_of_run;
+    };
+    install_results_plotter(plot_and_press_pause_once);
+    for (const Case& c : {Case{false, "Run completed"}, Case{true, "Run stopped by user"}}) {
+        const std::string path = choose_file_in_its_own_folder();
+        const std::size_t shown_before = box_texts().size();
+        pause_pressed = false;
+        run_control.running = true;
+        std::thread worker(run_model_thread);
+        while (!run_control.worker_parked) std::this_thread::yield();
+        // the header and the lines of t = 0 and t = 1 day
+        EXPECT_EQ(test_support::split_lines(test_support::read_file_bytes(path)).size(), 3u);
+        std::filesystem::remove_all(directory_.file("out"));
+        if (c.stop) run_control.running = false;
+        run_control.paused = false;  // Continue
+        worker.join();
+        EXPECT_THAT(box_texts_after(shown_before),
+                    ElementsAre(c.end_of_run,
+                                " Results file was removed while it was written!\n"
+                                "The results are not in\n" + path))
+            << c.end_of_run;
+        EXPECT_EQ(scripted().boxes().back().caption, RESULTS_FILE_ERROR_CAPTION);
+        EXPECT_FALSE(results_file.results_file_open);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+// A device that fails when the data reaches it (an injected failure of the flush): the
+// run completes and tells, through the incomplete-results box, that any line may be lost.
+TEST_F(ResultsFileTest, AFailedFlushToTheDiskIsToldThroughTheIncompleteBox) {
+    model_parameters.total_time_years = 0.1;  // output times 0 to 36 days
+    choose_results_file("run.dat");
+    test_support::FailingFlush failing(EIO);
+    run_control.running = true;
+    run_model();
+    EXPECT_EQ(failing.flushes(), 1);
+    EXPECT_THAT(box_texts(), ElementsAre("Run completed",
+                                         " Results file is incomplete!\n"
+                                         "Writing to the disk failed at the close\n"
+                                         "Any of the 38 lines written may be lost",
+                                         directory_.file("run.dat")));
+    EXPECT_EQ(scripted().boxes()[1].caption, RESULTS_FILE_ERROR_CAPTION);
+    EXPECT_EQ(file_lines("run.dat").size(), 38u);
+    EXPECT_FALSE(results_file.results_file_open);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/text_files.h"
 
 namespace test_support {
 
@@ -23,6 +26,15 @@ void make_sparse_file(const std::string& path, const std::string& text, std::uin
         for (std::uintmax_t written = 0; written < dense; written += text.size()) out << text;
     }
     std::filesystem::resize_file(path, size);
+}
+
+std::atomic<int> flush_error{0};
+std::atomic<int> flushes_tried{0};
+
+int failing_flush(int) {
+    ++flushes_tried;
+    errno = flush_error.load();
+    return -1;
 }
 
 }  // namespace
@@ -78,5 +90,15 @@ void FileSizeLimit::set(rlim_t bytes) {
     limit.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+FailingFlush::FailingFlush(int error) {
+    flush_error = error;
+    flushes_tried = 0;
+    platform::install_flush_routine(failing_flush);
+}
+
+FailingFlush::~FailingFlush() { platform::install_flush_routine(nullptr); }
+
+int FailingFlush::flushes() const { return flushes_tried.load(); }
 
 }  // namespace test_support

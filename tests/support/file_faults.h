@@ -1,7 +1,8 @@
 #pragma once
 // Files that no reader may choke on, and a file layer that fails for a while: the names
 // of bad files made in a test's directory, a guard that frees a read blocked on a FIFO,
-// and a limit on the size of the files the process writes (as a full disk does).
+// a limit on the size of the files the process writes (as a full disk does), and flushes
+// to the device that fail (as a failing device does at write-back).
 
 #include <sys/resource.h>
 
@@ -55,6 +56,17 @@ public:
 
 private:
     rlimit saved_{};
+};
+
+// While it lives, every flush of a written file to its device fails with `error`;
+// flushes() counts those tried meanwhile. One at a time.
+class FailingFlush {
+public:
+    explicit FailingFlush(int error);
+    ~FailingFlush();
+    FailingFlush(const FailingFlush&) = delete;
+    FailingFlush& operator=(const FailingFlush&) = delete;
+    int flushes() const;
 };
 
 }  // namespace test_support
