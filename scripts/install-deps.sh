@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 # Safe to run again: packages already present are left alone.
+# xvfb, openbox and x11-utils serve the placement test under a real window manager
+# (an X server without a screen, a window manager, xwininfo and xprop).
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  xvfb openbox x11-utils
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace platform::qt {
 
@@ -80,6 +81,47 @@ QRect usual_place(const QWidget& window, const QWidget* owner) {
     QRect place(QPoint(), window.frameGeometry().size());
     place.moveCenter(owner != nullptr ? owner->frameGeometry().center() : screen.center());
     return moved_inside(place, screen);
+}
+
+void move_clear_of(QWidget& window, const std::vector<QRect>& regions) {
+    const QRect usual = usual_place(window, window.parentWidget());
+    window.move(place_clear_of(usual, regions, available_screen_area(window)).place.topLeft());
+}
+
+QMargins frame_margins(const QWidget& window) {
+    const QRect whole = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - whole.left(), client.top() - whole.top(),
+            whole.right() - client.right(), whole.bottom() - client.bottom()};
+}
+
+PlacedWithItsFrame::PlacedWithItsFrame(QWidget& window, std::function<void()> place)
+    : QObject(&window), window_(window), place_(std::move(place)) {
+    window_.installEventFilter(this);
+}
+
+void PlacedWithItsFrame::shown() {
+    if (shown_) return;
+    shown_ = true;
+    place();
+}
+
+void PlacedWithItsFrame::place() {
+    placed_with_ = frame_margins(window_);
+    placed_with_frame_ = !placed_with_.isNull();
+    place_();
+}
+
+bool PlacedWithItsFrame::placed_with_frame(const QWidget& window) {
+    const auto* placed = window.findChild<const PlacedWithItsFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    return placed != nullptr && placed->placed_with_frame();
+}
+
+bool PlacedWithItsFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && shown_ && !placed_with_frame_ && frame_margins(window_) != placed_with_) {
+        place();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace platform::qt
