@@ -98,6 +98,10 @@ void XDisplayWithWindowManager::start_window_manager() {
     window_manager_->setProcessEnvironment(environment);
     window_manager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window_manager_->start(program, {});
+    if (!window_manager_->waitForStarted(START_TIMEOUT_MS)) {
+        error_ = "openbox could not be started";
+        return;
+    }
     const bool announced = wait_until(
         [&] {
             const std::optional<QString> check = output_of(
