@@ -106,19 +106,20 @@ public:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(window);
             if (dialog == nullptr || !dialog->isVisible()) continue;
-            const QRect was = dialog->frameGeometry();
+            const QRect was = whole_window(*dialog);
             const Placement placed = place_clear_of(was, regions, available_screen_area(*dialog));
             if (placed.clear && placed.place == was) continue;
-            moved_.push_back({dialog, was.topLeft()});
+            moved_.push_back({dialog, dialog->geometry()});
             // QWidget's own setVisible: QDialog's would end the dialog's modal loop.
-            if (placed.clear) dialog->move(placed.place.topLeft());
+            if (placed.clear) move_whole_window(*dialog, placed.place.topLeft());
             else dialog->QWidget::setVisible(false);
         }
     }
     ~DialogsClearOf() {
+        // By the client's place: a hidden dialog has no frame until it is shown again.
         for (const auto& [dialog, was] : moved_) {
             if (!dialog) continue;
-            dialog->move(was);
+            dialog->setGeometry(was);
             if (!dialog->isVisible()) dialog->QWidget::setVisible(true);
         }
     }
@@ -126,7 +127,7 @@ public:
     DialogsClearOf& operator=(const DialogsClearOf&) = delete;
 
 private:
-    std::vector<std::pair<QPointer<QDialog>, QPoint>> moved_;
+    std::vector<std::pair<QPointer<QDialog>, QRect>> moved_;  // with the client's place
 };
 
 void make_task_modal(QMessageBox& box, const QString& text, const QString& caption) {

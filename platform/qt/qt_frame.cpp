@@ -31,8 +31,7 @@ void FrameWindow::fit_to_screen() {
     const QMargins border = frame_margins(*this);
     const QRect outer(asked_.topLeft(), asked_.size().grownBy(border));
     const QRect fitted = moved_inside(outer, available_screen_area(*this));
-    move(fitted.topLeft());
-    resize(fitted.size().shrunkBy(border));
+    setGeometry(fitted.marginsRemoved(border));
 }
 
 void FrameWindow::showEvent(QShowEvent* event) {

@@ -66,15 +66,19 @@ QRect graph_on_screen() {
     return QRect(port->mapToGlobal(shown.topLeft()), shown.size());
 }
 
-// The lines written in the message window, as far as they are shown, on screen.
+// The lines written in the message window that hold text, without their trailing
+// blanks, as far as they are shown, on screen.
 QRect message_lines_on_screen() {
     const QPlainTextEdit* text =
         e2e::qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
     if (text == nullptr) return {};
     QRect lines;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        QString written = block.text();
+        while (written.endsWith(QLatin1Char(' '))) written.chop(1);
+        if (written.isEmpty()) continue;
         const QRect start = text->cursorRect(QTextCursor(block));
-        lines |= QRect(start.left(), start.top(), text->fontMetrics().horizontalAdvance(block.text()),
+        lines |= QRect(start.left(), start.top(), text->fontMetrics().horizontalAdvance(written),
                        start.height());
     }
     lines &= text->viewport()->rect();
@@ -102,21 +106,22 @@ QDialog* dialog_window(int resource_id) {
 
 // The whole window, title bar and border included, of the top-level window that `find`
 // gives (GUI thread), once it is placed by it: as the X server shows it under a window
-// manager (and Qt has caught up with it), else as Qt reports it. Empty when it does not
-// get there.
+// manager (once Qt's client geometry agrees with the X server's), else as Qt reports it.
+// Empty when it does not get there.
 QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std::string& what) {
     QRect whole;
     std::string last_seen = "no window";
     const bool placed = e2e::wait_until([&] {
-        const auto [id, qt_whole, done] = e2e::on_gui([&] {
+        const auto [id, qt_rect, done] = e2e::on_gui([&] {
             QWidget* window = find();
             if (window == nullptr) return std::tuple(0UL, QRect(), false);
-            return std::tuple(static_cast<unsigned long>(window->winId()), window->frameGeometry(),
+            return std::tuple(static_cast<unsigned long>(window->winId()),
+                              under_window_manager() ? window->geometry() : window->frameGeometry(),
                               platform::qt::PlacedWithItsFrame::placed_with_frame(*window));
         });
         if (!done) return false;
         if (!under_window_manager()) {
-            whole = qt_whole;
+            whole = qt_rect;
             return true;
         }
         const std::optional<e2e::XWindowState> x = e2e::x_window_state(id);
@@ -124,7 +129,7 @@ QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std:
         last_seen = "X " + std::to_string(x->whole.x()) + "," + std::to_string(x->whole.y()) + " " +
                     std::to_string(x->whole.width()) + "x" + std::to_string(x->whole.height()) +
                     (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed");
-        if (!x->viewable || !x->framed || x->whole != qt_whole) return false;
+        if (!x->viewable || !x->framed || x->client != qt_rect) return false;
         whole = x->whole;
         return true;
     });
@@ -248,6 +253,7 @@ void series_graph_and_its_pause_box() {
     const QRect dialog_before =
         whole_window_once_placed([] { return dialog_window(118); }, "dialog 118");
     expect_on_screen(dialog_before, "dialog 118");
+    const QRect client_before = e2e::on_gui([] { return dialog_window(118)->geometry(); });
     e2e::click(118, 1232);
     wait_for_box();
     const QRect box = placed_modal_box("the Pause box");
@@ -265,10 +271,10 @@ void series_graph_and_its_pause_box() {
     QRect dialog_back;
     EXPECT_TRUE(e2e::wait_until_on_gui([&] {
         QDialog* dialog = dialog_window(118);
-        dialog_back = dialog->frameGeometry();
-        return dialog->isVisible() && dialog_back == dialog_before;
+        dialog_back = dialog->geometry();
+        return dialog->isVisible() && dialog_back == client_before;
     })) << "dialog 118 comes back where it was: " << describe(dialog_back) << " for "
-        << describe(dialog_before);
+        << describe(client_before);
     e2e::click(118, platform::DIALOG_OK);
     ASSERT_TRUE(e2e::next_dialog(112));
 }

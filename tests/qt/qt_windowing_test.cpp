@@ -524,24 +524,36 @@ TEST_F(QtWindowingTest, AReportLongerThanItsWindowKeepsItsFirstLineOnTop) {
         << "the first line stands above the window's top";
 }
 
-// What an open text window points at: its written lines, as wide as the longest of them
-// and as high as their number, where the window shows them on the screen.
+// What an open text window points at: its written lines from the first that holds text
+// to the last, as wide as the longest of them without trailing blanks, where the window
+// shows them on the screen.
 TEST_F(QtWindowingTest, TextWindowRegionIsOnlyAsWideAsItsLongestLine) {
     show_program_frame(windowing);
     ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
     const QString longest = QStringLiteral(" Error in Surface Area");
-    windowing.write_text_window(12, " Error");
-    windowing.write_text_window(12, longest.toStdString());
-    windowing.write_text_window(12, " In");
+    for (const char* line : {" ", " Error", " Error in Surface Area      ", " In", "   ", ""}) {
+        windowing.write_text_window(12, line);
+    }
     const std::vector<QRect> regions = windowing.text_windows().shown_lines_on_screen();
     ASSERT_EQ(regions.size(), 1U);
     const QPlainTextEdit& text = *windowing.text_windows().text_of(12);
     const QFontMetrics metrics(text.font());
-    EXPECT_EQ(regions[0].width(), metrics.horizontalAdvance(longest));
+    EXPECT_EQ(regions[0].width(), metrics.horizontalAdvance(longest)) << "trailing blanks count";
     EXPECT_LT(regions[0].width(), text.viewport()->width() / 2) << "as wide as the window";
-    EXPECT_EQ(regions[0].height(), 3 * metrics.lineSpacing());
+    EXPECT_EQ(regions[0].height(), 3 * metrics.lineSpacing()) << "blank lines at the ends count";
     const QRect first_line = text.cursorRect(QTextCursor(text.document()->begin()));
-    EXPECT_EQ(regions[0].topLeft(), text.viewport()->mapToGlobal(first_line.topLeft()));
+    EXPECT_EQ(regions[0].topLeft(),
+              text.viewport()->mapToGlobal(first_line.topLeft() + QPoint(0, metrics.lineSpacing())))
+        << "starts at the second line, the first that holds text";
+}
+
+// A window of blank lines points at nothing.
+TEST_F(QtWindowingTest, TextWindowOfBlankLinesPointsAtNothing) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
+    windowing.write_text_window(12, "");
+    windowing.write_text_window(12, "    ");
+    EXPECT_TRUE(windowing.text_windows().shown_lines_on_screen().empty());
 }
 
 // A dialog open over the lines a box points at stands clear of them while the box is
