@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its tests and benchmarks.
-# Usage: scripts/build.sh [BUILD_DIR] [extra cmake options...]
+# Configures and builds the program, its tests and benchmarks; with UDODA_TARGETS set
+# (names separated by blanks), only those targets and what they link.
+# Usage: [UDODA_TARGETS="dod_udoda"] scripts/build.sh [BUILD_DIR] [extra cmake options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 shift || true
 cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for target in ${UDODA_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 # Safe to run again: packages already present are left alone.
+# xvfb, openbox and x11-utils serve the placement test under a real window manager
+# (an X server without a screen, a window manager, xwininfo and xprop); libxcb1-dev
+# gives the X11 event records through which the windows learn their frames.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgl-dev
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  xvfb openbox x11-utils
 )
 
 missing=()

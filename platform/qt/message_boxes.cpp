@@ -78,23 +78,23 @@ void keep_lines_whole(QMessageBox& box) {
                   grid->columnCount());
 }
 
-// A box that takes its place clear of the regions in view once it knows its own size.
+// A box that takes its place clear of the regions in view once it knows its own size,
+// by its whole window once the window manager has framed it.
 class PlacedBox : public QMessageBox {
 public:
     PlacedBox(QWidget* owner, std::vector<QRect> regions)
-        : QMessageBox(owner), regions_(std::move(regions)) {}
+        : QMessageBox(owner), regions_(std::move(regions)),
+          placed_(new PlacedWithItsFrame(*this, [this] { move_clear_of(*this, regions_); })) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // sets the box's final size
-        if (regions_.empty()) return;
-        move(place_clear_of(usual_place(*this, parentWidget()), regions_,
-                            available_screen_area(*this))
-                 .place.topLeft());
+        placed_->shown();
     }
 
 private:
     std::vector<QRect> regions_;
+    PlacedWithItsFrame* placed_;  // owned by the box
 };
 
 // The dialogs open behind a box, moved clear of the regions in view, or hidden where no
@@ -106,19 +106,20 @@ public:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(window);
             if (dialog == nullptr || !dialog->isVisible()) continue;
-            const QRect was = dialog->frameGeometry();
+            const QRect was = whole_window(*dialog);
             const Placement placed = place_clear_of(was, regions, available_screen_area(*dialog));
             if (placed.clear && placed.place == was) continue;
-            moved_.push_back({dialog, was.topLeft()});
+            moved_.push_back({dialog, dialog->geometry()});
             // QWidget's own setVisible: QDialog's would end the dialog's modal loop.
-            if (placed.clear) dialog->move(placed.place.topLeft());
+            if (placed.clear) move_whole_window(*dialog, placed.place.topLeft());
             else dialog->QWidget::setVisible(false);
         }
     }
     ~DialogsClearOf() {
+        // By the client's place: a hidden dialog has no frame until it is shown again.
         for (const auto& [dialog, was] : moved_) {
             if (!dialog) continue;
-            dialog->move(was);
+            dialog->setGeometry(was);
             if (!dialog->isVisible()) dialog->QWidget::setVisible(true);
         }
     }
@@ -126,7 +127,7 @@ public:
     DialogsClearOf& operator=(const DialogsClearOf&) = delete;
 
 private:
-    std::vector<std::pair<QPointer<QDialog>, QPoint>> moved_;
+    std::vector<std::pair<QPointer<QDialog>, QRect>> moved_;  // with the client's place
 };
 
 void make_task_modal(QMessageBox& box, const QString& text, const QString& caption) {
@@ -154,7 +155,7 @@ int show_message_box(QWidget* owner, std::string_view text, std::string_view cap
 }
 
 void show_about_box(QWidget* owner, const QString& text) {
-    QMessageBox box(owner);
+    PlacedBox box(owner, {});
     make_task_modal(box, text, QStringLiteral("About ") + text.section(QLatin1Char('\n'), 0, 0));
     box.setIcon(QMessageBox::Information);
     box.setStandardButtons(QMessageBox::Ok);

@@ -47,7 +47,9 @@ class QtDialogView : public QDialog, public DialogShowing {
 public:
     QtDialogView(Dialog& dialog, QWidget* parent, std::vector<QRect> regions_in_view)
         : QDialog(parent), dialog_(dialog), generation_(dialog.generation()),
-          regions_in_view_(std::move(regions_in_view)) {
+          regions_in_view_(std::move(regions_in_view)),
+          placed_(new qt::PlacedWithItsFrame(
+              *this, [this] { qt::move_clear_of(*this, regions_in_view_); })) {
         const DialogTemplate& form = *dialog.dialog_template();
         setWindowTitle(to_qstring(form.caption));
         setObjectName(QtDialogs::dialog_object_name(form.resource_id));
@@ -77,13 +79,10 @@ public:
     void reject() override { clicked(DIALOG_CANCEL); }
 
 protected:
-    // Placed once shown: the window's border is known by then.
+    // Placed clear of the regions in view, by its whole window once framed.
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
-        if (regions_in_view_.empty()) return;
-        move(qt::place_clear_of(qt::usual_place(*this, parentWidget()), regions_in_view_,
-                                qt::available_screen_area(*this))
-                 .place.topLeft());
+        placed_->shown();
     }
 
 private:
@@ -225,6 +224,7 @@ private:
     bool refreshing_ = false;
     bool ended_ = false;
     const std::vector<QRect> regions_in_view_;  // screen px, as the dialog was shown
+    qt::PlacedWithItsFrame* placed_;  // owned by the dialog
 };
 
 }  // namespace

@@ -6,15 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "platform/qt/message_boxes.h"
-#include "platform/qt/window_placement.h"
 #include "platform/vector_state.h"
 
 namespace platform::qt {
 
-FrameWindow::FrameWindow() : area_(new QMdiArea) {
+FrameWindow::FrameWindow()
+    : area_(new QMdiArea), fitted_(new PlacedWithItsFrame(*this, [this] { fit_to_screen(); })) {
     setWindowTitle(QStringLiteral("DOD Udoda"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -29,20 +28,15 @@ void FrameWindow::place(const QRect& asked) {
 
 void FrameWindow::fit_to_screen() {
     if (asked_.isEmpty()) return;
-    const QRect frame = frameGeometry();
-    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const QMargins border = frame_margins(*this);
     const QRect outer(asked_.topLeft(), asked_.size().grownBy(border));
     const QRect fitted = moved_inside(outer, available_screen_area(*this));
-    move(fitted.topLeft());
-    resize(fitted.size().shrunkBy(border));
+    setGeometry(fitted.marginsRemoved(border));
 }
 
 void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown_once_) return;
-    shown_once_ = true;
-    QTimer::singleShot(0, this, [this] { fit_to_screen(); });
+    fitted_->shown();
 }
 
 QAction* FrameWindow::add_action(int menu, int state, const QString& text, bool can_run) {

@@ -10,8 +10,9 @@
 // shown greyed. A routine is called on the GUI thread with the entry's check state.
 //
 // Placement: the frame keeps the place and size asked for where they fit the available
-// area of the screen; where they do not, it is moved onto that area, and shrunk where it
-// is larger. The frame's own border counts once the frame is shown and it is known.
+// area of the screen; where they do not, its whole window (title bar and border
+// included) is moved onto that area, and shrunk where it is larger. It is fitted again
+// when shown and when the window manager first reports its frame.
 
 #include <QMainWindow>
 #include <QRect>
@@ -19,6 +20,7 @@
 
 #include <vector>
 
+#include "platform/qt/window_placement.h"
 #include "platform/windowing.h"
 
 class QMdiArea;
@@ -49,7 +51,7 @@ public:
     void show_about();
 
 protected:
-    void showEvent(QShowEvent* event) override;  // the first: fits again, the border known
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fit_to_screen();
@@ -61,7 +63,7 @@ private:
     std::vector<QMenu*> menus_;
     QString about_text_;
     QRect asked_;  // empty until placed
-    bool shown_once_ = false;
+    PlacedWithItsFrame* fitted_;  // owned by the frame
 };
 
 }  // namespace platform::qt

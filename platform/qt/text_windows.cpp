@@ -43,18 +43,28 @@ void keep_in_view(QMdiSubWindow& window, const QRect& visible) {
     if (placed != window.geometry()) window.setGeometry(placed);
 }
 
-// The written lines that `text` shows, as wide as the longest of them; in screen px.
-// The window does not wrap, so a block is one line; counted from the first block's
-// place, as the blocks written last may not be laid out yet.
+// The written lines that `text` shows, from the first line that holds text to the last,
+// as wide as the longest of them without its trailing blanks; in screen px. Blank
+// lines at either end show nothing to read. The window does not wrap, so a block is one
+// line; counted from the first block's place, as the blocks written last may not be
+// laid out yet.
 QRect shown_lines(const QPlainTextEdit& text) {
     const QFontMetrics metrics(text.font());
     int widest = 0;
+    int first_written = -1;  // block numbers, 0 for the first
+    int last_written = -1;
     for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
-        widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+        const std::string line = block.text().toStdString();
+        const std::string_view written = trim_trailing_blanks(line);
+        if (written.empty()) continue;
+        widest = std::max(widest, metrics.horizontalAdvance(to_qstring(written)));
+        if (first_written < 0) first_written = block.blockNumber();
+        last_written = block.blockNumber();
     }
+    if (first_written < 0) return {};
     const QRect first = text.cursorRect(QTextCursor(text.document()->begin()));
-    const QRect lines = QRect(first.left(), first.top(), widest,
-                              text.document()->blockCount() * metrics.lineSpacing()) &
+    const QRect lines = QRect(first.left(), first.top() + first_written * metrics.lineSpacing(),
+                              widest, (last_written - first_written + 1) * metrics.lineSpacing()) &
                         text.viewport()->rect();
     if (lines.isEmpty()) return {};
     return QRect(text.viewport()->mapToGlobal(lines.topLeft()), lines.size());

@@ -40,8 +40,9 @@ public:
     QPlainTextEdit* text_of(int unit) const;
     QMdiSubWindow* window_of(int unit) const;
 
-    // The written lines that the open windows show, one rectangle per window, as wide as
-    // its longest line shown; in screen px.
+    // The written lines that the open windows show, one rectangle per window, from its
+    // first line that holds text to its last, as wide as its longest line without
+    // trailing blanks; in screen px.
     std::vector<QRect> shown_lines_on_screen() const;
 
 protected:

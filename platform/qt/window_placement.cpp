@@ -1,11 +1,15 @@
 #include "platform/qt/window_placement.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "platform/qt/x11_frame.h"
 
 namespace platform::qt {
 
@@ -77,9 +81,72 @@ QRect available_screen_area(const QWidget& window) {
 
 QRect usual_place(const QWidget& window, const QWidget* owner) {
     const QRect screen = available_screen_area(window);
-    QRect place(QPoint(), window.frameGeometry().size());
-    place.moveCenter(owner != nullptr ? owner->frameGeometry().center() : screen.center());
+    QRect place(QPoint(), whole_window(window).size());
+    place.moveCenter(owner != nullptr ? whole_window(*owner).center() : screen.center());
     return moved_inside(place, screen);
+}
+
+void move_clear_of(QWidget& window, const std::vector<QRect>& regions) {
+    const QRect usual = usual_place(window, window.parentWidget());
+    move_whole_window(window, place_clear_of(usual, regions, available_screen_area(window)).place.topLeft());
+}
+
+QMargins frame_margins(const QWidget& window) {
+    if (const std::optional<QMargins> x11 = x11_frame_extents(window)) return *x11;
+    const QRect whole = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - whole.left(), client.top() - whole.top(),
+            whole.right() - client.right(), whole.bottom() - client.bottom()};
+}
+
+QRect whole_window(const QWidget& window) { return window.geometry().marginsAdded(frame_margins(window)); }
+
+void move_whole_window(QWidget& window, const QPoint& top_left) {
+    const QMargins frame = frame_margins(window);
+    window.setGeometry(QRect(top_left + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+PlacedWithItsFrame::PlacedWithItsFrame(QWidget& window, std::function<void()> place)
+    : QObject(&window), window_(window), place_(std::move(place)) {
+    window_.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+PlacedWithItsFrame::~PlacedWithItsFrame() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void PlacedWithItsFrame::shown() {
+    if (shown_) return;
+    shown_ = true;
+    place();
+}
+
+void PlacedWithItsFrame::place() {
+    placed_with_ = frame_margins(window_);
+    placed_with_frame_ = !placed_with_.isNull();
+    place_();
+}
+
+void PlacedWithItsFrame::place_again_if_framed_otherwise() {
+    if (shown_ && !placed_with_frame_ && frame_margins(window_) != placed_with_) place();
+}
+
+bool PlacedWithItsFrame::placed_with_frame(const QWidget& window) {
+    const auto* placed = window.findChild<const PlacedWithItsFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    return placed != nullptr && placed->placed_with_frame();
+}
+
+bool PlacedWithItsFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) place_again_if_framed_otherwise();
+    return QObject::eventFilter(watched, event);
+}
+
+bool PlacedWithItsFrame::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (!shown_ || placed_with_frame_ || !may_change_x11_frame(type, message, window_)) return false;
+    // Looked at once Qt has handled the event too.
+    QMetaObject::invokeMethod(this, [this] { place_again_if_framed_otherwise(); }, Qt::QueuedConnection);
+    return false;
 }
 
 }  // namespace platform::qt

@@ -11,8 +11,12 @@
 // and clear of every region is taken. Where none is, the window is not clear: it takes
 // the one of those places, moved onto the screen, that covers the least of the regions.
 
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QObject>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -33,7 +37,55 @@ Placement place_clear_of(const QRect& usual, const std::vector<QRect>& regions, 
 // moved onto the available area of the screen it is shown on.
 QRect usual_place(const QWidget& window, const QWidget* owner);
 
+// Moves top-level `window` to its place clear of `regions` (place_clear_of from its
+// usual place over its parent).
+void move_clear_of(QWidget& window, const std::vector<QRect>& regions);
+
 // The available area of the screen `window` is shown on.
 QRect available_screen_area(const QWidget& window);
+
+// The title bar and border of top-level `window` (px), as the window manager reports
+// them (on X11 as the X server holds them); none until it has framed the window.
+QMargins frame_margins(const QWidget& window);
+// Top-level `window` with its frame, in screen px; and moved so that this whole window
+// starts at `top_left`.
+QRect whole_window(const QWidget& window);
+void move_whole_window(QWidget& window, const QPoint& top_left);
+
+// Places a top-level window by its whole window, title bar and border included. The
+// window calls shown() from its show event (when its own size is final): the first
+// show calls `place`. The window manager frames the window after that, so `place` is
+// called again when a frame other than the one it was placed with is found: at an event
+// of the window (a move, a layout, a paint, ...) or, on X11, right after the window
+// manager reparented, mapped or configured the window or changed one of its properties
+// (it reports the frame in _NET_FRAME_EXTENTS), until it has been placed with a frame. Later moves, the user's own, and later shows
+// are left alone.
+class PlacedWithItsFrame : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    PlacedWithItsFrame(QWidget& window, std::function<void()> place);
+    ~PlacedWithItsFrame() override;
+
+    void shown();
+    // True once `window` was placed with the frame the window manager gave it.
+    bool placed_with_frame() const { return placed_with_frame_; }
+    // The same for any top-level window: false for one placed without this helper.
+    static bool placed_with_frame(const QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the window's events
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    void place();
+    void place_again_if_framed_otherwise();
+
+    QWidget& window_;
+    std::function<void()> place_;
+    QMargins placed_with_;  // the frame of the last placing
+    bool shown_ = false;
+    bool placed_with_frame_ = false;
+};
 
 }  // namespace platform::qt

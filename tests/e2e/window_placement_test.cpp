@@ -3,6 +3,9 @@
 // listing with its box and dialog 112 shown again, the entry error reports of dialogs
 // 110, 103, 102 and 105 with their boxes and dialogs shown again, a run started with an
 // error window open, and the frame. Each state is saved as a picture of the screen.
+// Both under Qt's offscreen platform and on an X server with a real window manager,
+// where the title bars and borders are the window manager's and the geometry checked is
+// the X server's.
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
@@ -19,6 +22,7 @@
 
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +35,8 @@
 #include "tests/e2e/fresh_program.h"
 #include "tests/e2e/qt_dialog_driver.h"
 #include "tests/e2e/run_program_driver.h"
+#include "tests/e2e/x_display.h"
+#include "platform/qt/window_placement.h"
 #include "tests/support/temporary_directory.h"
 
 namespace {
@@ -41,6 +47,9 @@ using std::chrono_literals::operator""s;
 constexpr const char* SCREEN_VARIABLE = "UDODA_PLACEMENT_SCREEN";
 
 QString screen_name() { return qEnvironmentVariable(SCREEN_VARIABLE); }
+
+// On an X server, where a window manager frames the windows.
+bool under_window_manager() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
 QRect screen_area() {
     return e2e::on_gui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
@@ -57,15 +66,19 @@ QRect graph_on_screen() {
     return QRect(port->mapToGlobal(shown.topLeft()), shown.size());
 }
 
-// The lines written in the message window, as far as they are shown, on screen.
+// The lines written in the message window that hold text, without their trailing
+// blanks, as far as they are shown, on screen.
 QRect message_lines_on_screen() {
     const QPlainTextEdit* text =
         e2e::qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
     if (text == nullptr) return {};
     QRect lines;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        QString written = block.text();
+        while (written.endsWith(QLatin1Char(' '))) written.chop(1);
+        if (written.isEmpty()) continue;
         const QRect start = text->cursorRect(QTextCursor(block));
-        lines |= QRect(start.left(), start.top(), text->fontMetrics().horizontalAdvance(block.text()),
+        lines |= QRect(start.left(), start.top(), text->fontMetrics().horizontalAdvance(written),
                        start.height());
     }
     lines &= text->viewport()->rect();
@@ -77,11 +90,6 @@ bool message_window_shows_its_first_line() {
         e2e::qt_windowing().text_windows().text_of(platform::MESSAGE_WINDOW_UNIT);
     return text != nullptr && text->verticalScrollBar()->value() == 0 &&
            text->cursorRect(QTextCursor(text->document()->begin())).top() >= 0;
-}
-
-QRect modal_box_on_screen() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box == nullptr ? QRect() : box->frameGeometry();
 }
 
 // The window of dialog `resource_id` that is shown, else one that is hidden (a dialog
@@ -96,6 +104,44 @@ QDialog* dialog_window(int resource_id) {
     return found;
 }
 
+// The whole window, title bar and border included, of the top-level window that `find`
+// gives (GUI thread), once it is placed by it: as the X server shows it under a window
+// manager (once Qt's client geometry agrees with the X server's), else as Qt reports it.
+// Empty when it does not get there.
+QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std::string& what) {
+    QRect whole;
+    std::string last_seen = "no window";
+    const bool placed = e2e::wait_until([&] {
+        const auto [id, qt_rect, done] = e2e::on_gui([&] {
+            QWidget* window = find();
+            if (window == nullptr) return std::tuple(0UL, QRect(), false);
+            return std::tuple(static_cast<unsigned long>(window->winId()),
+                              under_window_manager() ? window->geometry() : window->frameGeometry(),
+                              platform::qt::PlacedWithItsFrame::placed_with_frame(*window));
+        });
+        if (!done) return false;
+        if (!under_window_manager()) {
+            whole = qt_rect;
+            return true;
+        }
+        const std::optional<e2e::XWindowState> x = e2e::x_window_state(id);
+        if (!x) return false;
+        last_seen = "X " + std::to_string(x->whole.x()) + "," + std::to_string(x->whole.y()) + " " +
+                    std::to_string(x->whole.width()) + "x" + std::to_string(x->whole.height()) +
+                    (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed");
+        if (!x->viewable || !x->framed || x->client != qt_rect) return false;
+        whole = x->whole;
+        return true;
+    });
+    EXPECT_TRUE(placed) << what << " is not placed by its whole window; last seen: " << last_seen;
+    return whole;
+}
+
+QRect placed_modal_box(const std::string& what) {
+    return whole_window_once_placed(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, what);
+}
+
 // Whether some place on `screen` lets a window of `size` stand clear of `pointed`.
 bool screen_allows(const QRect& pointed, const QSize& size, const QRect& screen) {
     return screen.bottom() - pointed.bottom() >= size.height() ||
@@ -104,29 +150,48 @@ bool screen_allows(const QRect& pointed, const QSize& size, const QRect& screen)
            pointed.left() - screen.left() >= size.width();
 }
 
-// Expects `over` inside the screen and, where the screen allows, clear of `pointed`.
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// Expects `over` inside the screen and, where the screen allows, clear of `pointed`;
+// prints both.
 void expect_clear(const QRect& pointed, const QRect& over, const std::string& what) {
     const QRect screen = screen_area();
     ASSERT_FALSE(pointed.isEmpty()) << what << ": nothing pointed at";
     ASSERT_FALSE(over.isEmpty()) << what << ": nothing shown over it";
-    EXPECT_TRUE(screen.contains(pointed)) << what;
-    EXPECT_TRUE(screen.contains(over)) << what;
-    const auto describe = [](const QRect& r) {
-        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
-               std::to_string(r.width()) + "x" + std::to_string(r.height());
-    };
+    EXPECT_TRUE(screen.contains(pointed)) << what << ": " << describe(pointed);
+    EXPECT_TRUE(screen.contains(over)) << what << ": " << describe(over) << " runs off the screen";
+    const QRect common = pointed & over;
+    std::cout << "[ placed ] " << what << ": " << describe(over) << " over " << describe(pointed)
+              << (common.isEmpty() ? ", clear" : ", covers " + describe(common)) << "\n";
     if (screen_allows(pointed, over.size(), screen)) {
-        EXPECT_FALSE(pointed.intersects(over))
-            << what << ": " << describe(over) << " covers " << describe(pointed);
+        EXPECT_TRUE(common.isEmpty()) << what << ": " << describe(over) << " covers " << describe(pointed);
     } else {
-        std::cout << "[ note ] " << what << ": no room on the screen, " << describe(over)
-                  << " covers part of " << describe(pointed) << "\n";
+        std::cout << "[ note ] " << what << ": no room on the screen beside what it points at\n";
     }
 }
 
-// The screen as a user sees it: the frame, the dialogs over it, the box over them.
+// Expects the whole window inside the screen; prints it.
+void expect_on_screen(const QRect& whole, const std::string& what) {
+    ASSERT_FALSE(whole.isEmpty()) << what;
+    std::cout << "[ placed ] " << what << ": " << describe(whole) << "\n";
+    EXPECT_TRUE(screen_area().contains(whole)) << what << ": " << describe(whole) << " runs off the screen";
+}
+
+// The screen as a user sees it: under a window manager the X server's own picture; else
+// the frame, the dialogs over it and the box over them, each drawn where it stands.
 void save_screen(const std::string& name) {
     const bool saved = e2e::on_gui([&] {
+        const QString file = QString(UDODA_ARTEFACT_DIR) + "/placement_" + screen_name() + "_" +
+                             QString::fromStdString(name) + ".png";
+        if (under_window_manager()) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible()) window->repaint();
+            }
+            return QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+        }
         QImage screen(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
         screen.fill(Qt::darkCyan);
         QPainter painter(&screen);
@@ -141,8 +206,7 @@ void save_screen(const std::string& name) {
             if (window->isVisible() && qobject_cast<QMessageBox*>(window)) paint(window);
         }
         painter.end();
-        return screen.save(QString(UDODA_ARTEFACT_DIR) + "/placement_" + screen_name() + "_" +
-                           QString::fromStdString(name) + ".png");
+        return screen.save(file);
     });
     EXPECT_TRUE(saved) << name;
 }
@@ -153,6 +217,22 @@ void wait_for_box() {
 }
 
 // ---- The cases -----------------------------------------------------------------------
+
+QRect frame_once_placed() {
+    return whole_window_once_placed([] { return &e2e::qt_windowing().frame(); }, "the frame");
+}
+
+// The frame as the program starts: wholly on the screen; at its place and size where
+// they fit.
+void frame_at_start_up() {
+    const QRect frame = frame_once_placed();
+    expect_on_screen(frame, "the frame");
+    if (screen_area().contains(frame.translated(50 - frame.left(), 50 - frame.top()))) {
+        EXPECT_EQ(frame.topLeft(), QPoint(50, 50)) << "the frame keeps its place where it fits";
+        EXPECT_EQ(e2e::on_gui([] { return e2e::qt_windowing().frame().size(); }), QSize(700, 600));
+    }
+    save_screen("frame");
+}
 
 // Dialog 118 from dialog 112 with a daily water temperature loaded and graphed.
 void series_graph_and_its_pause_box() {
@@ -170,21 +250,31 @@ void series_graph_and_its_pause_box() {
     e2e::click(118, 1233);
     ASSERT_TRUE(e2e::wait_until(
         [] { return e2e::text_of(118, 1167) == "Data Loaded from File: daily_water_temp.dat"; }));
-    const QRect dialog_before = e2e::on_gui([] { return dialog_window(118)->frameGeometry(); });
+    const QRect dialog_before =
+        whole_window_once_placed([] { return dialog_window(118); }, "dialog 118");
+    expect_on_screen(dialog_before, "dialog 118");
+    const QRect client_before = e2e::on_gui([] { return dialog_window(118)->geometry(); });
     e2e::click(118, 1232);
     wait_for_box();
-    save_screen("series_graph_pause_box");
+    const QRect box = placed_modal_box("the Pause box");
     const QRect graph = e2e::on_gui(graph_on_screen);
-    expect_clear(graph, e2e::on_gui(modal_box_on_screen), "Pause box over the series graph");
-    const auto [dialog_shown, dialog_at] = e2e::on_gui([] {
-        QDialog* dialog = dialog_window(118);
-        return std::pair(dialog->isVisible(), dialog->frameGeometry());
-    });
-    if (dialog_shown) expect_clear(graph, dialog_at, "dialog 118 over the series graph");
+    save_screen("series_graph_pause_box");
+    expect_clear(graph, box, "Pause box over the series graph");
+    const bool dialog_shown = e2e::on_gui([] { return dialog_window(118)->isVisible(); });
+    if (dialog_shown) {
+        expect_clear(graph, whole_window_once_placed([] { return dialog_window(118); }, "dialog 118"),
+                     "dialog 118 over the series graph");
+    } else {
+        std::cout << "[ placed ] dialog 118 hidden while the Pause box is up\n";
+    }
     e2e::answer_box("Press OK to Continue", "Pause", ANSWER_OK);
-    EXPECT_TRUE(e2e::wait_until_on_gui([] { return dialog_window(118)->isVisible(); }));
-    EXPECT_EQ(e2e::on_gui([] { return dialog_window(118)->frameGeometry(); }), dialog_before)
-        << "dialog 118 comes back where it was";
+    QRect dialog_back;
+    EXPECT_TRUE(e2e::wait_until_on_gui([&] {
+        QDialog* dialog = dialog_window(118);
+        dialog_back = dialog->geometry();
+        return dialog->isVisible() && dialog_back == client_before;
+    })) << "dialog 118 comes back where it was: " << describe(dialog_back) << " for "
+        << describe(client_before);
     e2e::click(118, platform::DIALOG_OK);
     ASSERT_TRUE(e2e::next_dialog(112));
 }
@@ -193,16 +283,15 @@ void series_graph_and_its_pause_box() {
 void profile_listing_with_its_box_and_dialog_112() {
     e2e::click(112, 1162);
     wait_for_box();
+    const QRect box = placed_modal_box("the profile listing's box");
     save_screen("profile_listing_box");
     EXPECT_TRUE(e2e::on_gui(message_window_shows_its_first_line));
-    expect_clear(e2e::on_gui(message_lines_on_screen), e2e::on_gui(modal_box_on_screen),
-                 "box over the profile listing");
+    expect_clear(e2e::on_gui(message_lines_on_screen), box, "box over the profile listing");
     e2e::answer_box("Press OK\nto Continue", "Information", ANSWER_OK);
     ASSERT_TRUE(e2e::next_dialog(112));
+    const QRect dialog = whole_window_once_placed([] { return dialog_window(112); }, "dialog 112");
     save_screen("profile_listing_dialog_112");
-    expect_clear(e2e::on_gui(message_lines_on_screen),
-                 e2e::on_gui([] { return dialog_window(112)->frameGeometry(); }),
-                 "dialog 112 over the profile listing");
+    expect_clear(e2e::on_gui(message_lines_on_screen), dialog, "dialog 112 over the profile listing");
     e2e::click(112, platform::DIALOG_CANCEL);
 }
 
@@ -232,19 +321,19 @@ void entry_error_report(const ErrorCase& c) {
         e2e::click(102, c.parent_button);
     }
     ASSERT_TRUE(e2e::next_dialog(c.dialog));
+    expect_on_screen(whole_window_once_placed([&] { return dialog_window(c.dialog); }, what), what);
     e2e::type(c.dialog, c.edit, "not a number");
     e2e::click(c.dialog, platform::DIALOG_OK);
     wait_for_box();
+    const QRect box = placed_modal_box("summary box of " + what);
     save_screen("error_report_box_" + std::to_string(c.dialog));
     EXPECT_TRUE(e2e::on_gui(message_window_shows_its_first_line)) << what;
-    expect_clear(e2e::on_gui(message_lines_on_screen), e2e::on_gui(modal_box_on_screen),
-                 "summary box of " + what);
+    expect_clear(e2e::on_gui(message_lines_on_screen), box, "summary box of " + what);
     e2e::answer_box(c.summary, " PARAMETER SETUP ERROR", ANSWER_OK);
     ASSERT_TRUE(e2e::next_dialog(c.dialog));
+    const QRect dialog = whole_window_once_placed([&] { return dialog_window(c.dialog); }, what);
     save_screen("error_report_dialog_" + std::to_string(c.dialog));
-    expect_clear(e2e::on_gui(message_lines_on_screen),
-                 e2e::on_gui([&] { return dialog_window(c.dialog)->frameGeometry(); }),
-                 what + " shown again");
+    expect_clear(e2e::on_gui(message_lines_on_screen), dialog, what + " shown again");
     if (c.corrected != nullptr) e2e::type(c.dialog, c.edit, c.corrected);
     e2e::click(c.dialog, c.corrected != nullptr ? platform::DIALOG_OK : platform::DIALOG_CANCEL);
     const auto modal_name = [] {
@@ -275,6 +364,7 @@ void run_started_with_an_error_window_open(const test_support::TemporaryDirector
     e2e::answer_box(box.text, box.title, ANSWER_OK);
     ASSERT_TRUE(e2e::text_window_view("PARAMETER FILE INPUT ERRORS").open);
     e2e::run_into(directory.file("results.dat"));
+    expect_on_screen(frame_once_placed(), "the frame after the run");
     save_screen("run_after_error_window");
     EXPECT_TRUE(e2e::on_gui([] {
         QMdiArea& area = e2e::qt_windowing().frame().window_area();
@@ -286,17 +376,13 @@ void run_started_with_an_error_window_open(const test_support::TemporaryDirector
 
 // Does its work only when started by the test below, in a process of its own.
 TEST(WindowPlacementOnOneScreen, WhatEachWindowPointsAtStaysReadable) {
-    if (screen_name().isEmpty()) GTEST_SKIP() << "run by WindowPlacement.AtBothScreenSizes";
-    e2e::start_program_once();
-    const QRect frame = e2e::on_gui([] { return e2e::qt_windowing().frame().frameGeometry(); });
-    EXPECT_TRUE(screen_area().contains(frame)) << "the frame runs off the screen";
-    if (screen_area().contains(frame.translated(50 - frame.left(), 50 - frame.top()))) {
-        EXPECT_EQ(frame.topLeft(), QPoint(50, 50)) << "the frame keeps its place where it fits";
-        EXPECT_EQ(e2e::on_gui([] { return e2e::qt_windowing().frame().size(); }), QSize(700, 600));
+    if (screen_name().isEmpty()) {
+        GTEST_SKIP() << "run by WindowPlacement.AtBothScreenSizes and UnderAWindowManager";
     }
-    save_screen("frame");
+    e2e::start_program_once();
     test_support::TemporaryDirectory directory;
     e2e::run_script([&] {
+        frame_at_start_up();
         series_graph_and_its_pause_box();
         profile_listing_with_its_box_and_dialog_112();
         for (const ErrorCase& c : ERROR_CASES) entry_error_report(c);
@@ -317,6 +403,21 @@ TEST(WindowPlacement, AtBothScreenSizes) {
         e2e::run_fresh_program("WindowPlacementOnOneScreen.WhatEachWindowPointsAtStaysReadable",
                                {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config},
                                 {SCREEN_VARIABLE, name}},
+                               300s);
+    }
+}
+
+// The same cases on an X server of the test's own, with openbox as window manager.
+TEST(WindowPlacement, UnderAWindowManagerAtBothScreenSizes) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(800, 600)}) {
+        const std::string name = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(name);
+        const e2e::XDisplayWithWindowManager display(width, height);
+        ASSERT_TRUE(display.running()) << display.error();
+        e2e::run_fresh_program("WindowPlacementOnOneScreen.WhatEachWindowPointsAtStaysReadable",
+                               {{"QT_QPA_PLATFORM", "xcb"},
+                                {"DISPLAY", display.name()},
+                                {SCREEN_VARIABLE, "wm_" + name}},
                                300s);
     }
 }

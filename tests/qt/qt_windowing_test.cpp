@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -522,6 +524,97 @@ TEST_F(QtWindowingTest, TextWindowOpenedInASmallerFrameFitsIt) {
     windowing.write_text_window(3, " Error in Month 3");
     expect_shown_whole_on_top(windowing, 3, "text_window_smaller_frame.png");
     expect_line_readable(windowing, 3, " Error in Surface Temperature");
+}
+
+// A report of more lines than its window shows: written line by line, the window keeps
+// showing its first line at its top once the lines are laid out.
+TEST_F(QtWindowingTest, AReportLongerThanItsWindowKeepsItsFirstLineOnTop) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "VOC PARAMETER INPUT ERRORS"));
+    for (int line = 1; line <= 40; ++line) {
+        windowing.write_text_window(12, " Error in line " + std::to_string(line));
+    }
+    QPlainTextEdit* text = windowing.text_windows().text_of(12);
+    ASSERT_NE(text, nullptr);
+    QScrollBar& scroll = *text->verticalScrollBar();
+    ASSERT_TRUE(process_events_until([&] { return scroll.maximum() > 0; }))
+        << "the 40 lines never ran past the window";
+    EXPECT_EQ(scroll.value(), 0);
+    EXPECT_EQ(text->cursorForPosition(QPoint(1, 1)).block().text().toStdString(), " Error in line 1")
+        << "the line at the window's top";
+    EXPECT_GE(text->cursorRect(QTextCursor(text->document()->begin())).top(), 0)
+        << "the first line stands above the window's top";
+}
+
+// What an open text window points at: its written lines from the first that holds text
+// to the last, as wide as the longest of them without trailing blanks, where the window
+// shows them on the screen.
+TEST_F(QtWindowingTest, TextWindowRegionIsOnlyAsWideAsItsLongestLine) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
+    const QString longest = QStringLiteral(" Error in Surface Area");
+    for (const char* line : {" ", " Error", " Error in Surface Area      ", " In", "   ", ""}) {
+        windowing.write_text_window(12, line);
+    }
+    const std::vector<QRect> regions = windowing.text_windows().shown_lines_on_screen();
+    ASSERT_EQ(regions.size(), 1U);
+    const QPlainTextEdit& text = *windowing.text_windows().text_of(12);
+    const QFontMetrics metrics(text.font());
+    EXPECT_EQ(regions[0].width(), metrics.horizontalAdvance(longest)) << "trailing blanks count";
+    EXPECT_LT(regions[0].width(), text.viewport()->width() / 2) << "as wide as the window";
+    EXPECT_EQ(regions[0].height(), 3 * metrics.lineSpacing()) << "blank lines at the ends count";
+    const QRect first_line = text.cursorRect(QTextCursor(text.document()->begin()));
+    EXPECT_EQ(regions[0].topLeft(),
+              text.viewport()->mapToGlobal(first_line.topLeft() + QPoint(0, metrics.lineSpacing())))
+        << "starts at the second line, the first that holds text";
+}
+
+// A window of blank lines points at nothing.
+TEST_F(QtWindowingTest, TextWindowOfBlankLinesPointsAtNothing) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "PARAMETER FILE INPUT ERRORS"));
+    windowing.write_text_window(12, "");
+    windowing.write_text_window(12, "    ");
+    EXPECT_TRUE(windowing.text_windows().shown_lines_on_screen().empty());
+}
+
+// A dialog open over the lines a box points at stands clear of them while the box is
+// shown, where the screen has a clear place for it, and is back where it was afterwards.
+TEST_F(QtWindowingTest, DialogBehindABoxMovesClearOfTheLinesAndComesBack) {
+    show_program_frame(windowing);
+    ASSERT_TRUE(windowing.open_text_window(12, "VOC PARAMETER INPUT ERRORS"));
+    windowing.write_text_window(12, "Error reading MOLECULAR WEIGHT.  Weight must be numeric and >0");
+    const std::vector<QRect> lines = windowing.text_windows().shown_lines_on_screen();
+    ASSERT_EQ(lines.size(), 1U);
+    QDialog dialog(&windowing.frame());
+    dialog.resize(200, 100);
+    dialog.move(lines[0].topLeft());
+    dialog.show();
+    ASSERT_TRUE(process_events_until([&] { return dialog.frameGeometry().intersects(lines[0]); }));
+    const QRect before = dialog.frameGeometry();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.bottom() - lines[0].bottom(), before.height()) << "no clear place below";
+
+    bool shown_during = false;
+    QRect during;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        timer.stop();
+        shown_during = dialog.isVisible();
+        during = dialog.frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(5);
+    windowing.message_box(" Error in VOC parameters\nCheck error window and re-enter",
+                          " PARAMETER SETUP ERROR", platform::MESSAGE_OK);
+
+    EXPECT_TRUE(shown_during) << "hidden though a clear place exists";
+    EXPECT_FALSE(during.intersects(lines[0])) << "still over the lines";
+    EXPECT_TRUE(screen.contains(during));
+    EXPECT_EQ(dialog.frameGeometry(), before) << "not put back after the box";
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(QtWindowingHidden, TextWindowOpenedBeforeTheFrameIsShownFitsItOnceShown) {
