@@ -93,13 +93,14 @@ inline constexpr std::string_view EXP_AB_FORMAT = "2(TR4,E15.6)";
 // Tail.
 inline constexpr std::string_view TITLE_LABEL =
     " Title for run and two lines of comments, comments not used";
-inline constexpr std::string_view TITLE_FORMAT = "A72";
 inline constexpr std::string_view HUMIDITY_LABEL = " Relative Humidity (%)";
 inline constexpr std::string_view HUMIDITY_FORMAT = "F8.3";
 // The relative humidity is filed in percent (humidity_percent, model_data.h).
 
-// Titles and comments are filed as one word: every blank up to the last non-blank
-// character of the 72-character text becomes '~'; blanks after it stay.
+// Titles and comments are filed as one word in 72 characters (A72): every blank up to the
+// last non-blank character of the text becomes '~'; blanks after it stay. A word that
+// holds a comma, a slash or a quote is filed in quotes, its quotes doubled, and then
+// takes the characters it needs.
 void blanks_to_tildes(std::string& text);
 // The other way: every '~' up to the last non-blank character becomes a blank.
 void tildes_to_blanks(std::string& text);

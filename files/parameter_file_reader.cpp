@@ -1,6 +1,7 @@
 #include "files/parameter_file_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "files/free_format_reads.h"
@@ -35,6 +36,8 @@ constexpr std::array<std::string_view, SERIES_COUNT> SERIES_ERROR_TEXTS{
     " Error in VOC Input Series:  ",           " Error in Atm VOC Conc. Series:  ",
     " Error in Epilimnion Loss Rate Series:  ", " Error in Hypolimnion Loss Rate Series:  "};
 
+constexpr std::string_view FILE_TOO_LARGE_LINE = " Parameter file is larger than 16 MiB: not read";
+static_assert(PARAMETER_FILE_BYTE_LIMIT == 16 * 1024 * 1024, "FILE_TOO_LARGE_LINE names the limit");
 constexpr std::string_view LOAD_TERMINATED_LINE = " Processing of the parameter file terminated";
 constexpr std::string_view PROFILE_TOO_LARGE_LINE =
     " Error in surface area profile.  Number of points in profile must be <= 100000";
@@ -279,16 +282,27 @@ private:
     ParameterFileScratch& scratch_;
 };
 
+// A file refused for its size (larger than PARAMETER_FILE_BYTE_LIMIT, or grown beyond it
+// while it was read) says so in the message window.
+void report_if_too_large(int code, ParameterFileScratch& scratch) {
+    if (code != EFBIG) return;
+    scratch.errors_found = true;
+    report_error_line(scratch, FILE_TOO_LARGE_LINE);
+}
+
 // A file that could not be read to the end of what the load needs (a failure to read,
 // or a file that grew beyond the limit while it was read) is unreadable, whatever the
 // items read before held.
 LoadOutcome load_file(const std::string& name, ParameterFileScratch& scratch) {
     platform::FreeFormatReader reader;
-    if (platform::open_for_reading(name, reader, PARAMETER_FILE_BYTE_LIMIT) != 0) {
+    if (const int code = platform::open_for_reading(name, reader, PARAMETER_FILE_BYTE_LIMIT)) {
+        report_if_too_large(code, scratch);
         return LoadOutcome::UNREADABLE;
     }
     const LoadOutcome outcome = ParameterFileLoad(reader, scratch).run();
-    return reader.error() != 0 ? LoadOutcome::UNREADABLE : outcome;
+    if (reader.error() == 0) return outcome;
+    report_if_too_large(reader.error(), scratch);
+    return LoadOutcome::UNREADABLE;
 }
 
 // The scratch texts that persist from one load to the next.

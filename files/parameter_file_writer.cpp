@@ -1,5 +1,6 @@
 #include "files/parameter_file_writer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/model_data.h"
@@ -109,17 +110,22 @@ void write_scalars_and_methods(FileText& out, const ModelParameters& p) {
 
 // A title or comment as one word. An all-blank text is filed as a single '~', which
 // reads back as the blank text (a line of blanks would be passed over by the reader).
-std::string encoded_title(std::string text) {
+// A word that holds a comma, a slash or a quote is filed in quotes, since the reader
+// would end it there.
+std::string title_line(std::string text) {
     text = platform::blank_padded(text, TITLE_LENGTH);
     blanks_to_tildes(text);
     if (platform::trim_trailing_blanks(text).empty()) text[0] = '~';
-    return text;
+    const std::string_view word = platform::trim_trailing_blanks(text);
+    if (!platform::needs_quotes(word)) return text;
+    const std::string quoted = platform::quoted_text(word);
+    return platform::blank_padded(quoted, std::max(quoted.size(), TITLE_LENGTH));
 }
 
 void write_titles(FileText& out, const ModelParameters& p) {
     out.record(TITLE_LABEL);
     for (const std::string* text : {&p.run_title, &p.comment_1, &p.comment_2}) {
-        out.record(TITLE_FORMAT, {std::string_view(encoded_title(*text))});
+        out.record(title_line(*text));
     }
 }
 

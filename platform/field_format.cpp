@@ -278,6 +278,14 @@ std::string shortest_text(double value) {
     return std::string(text.data(), end);
 }
 
+// The shortest text in E notation that reads back to the finite real, such as 1e+300.
+std::string shortest_exponent_text(double value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::scientific).ptr;
+    return std::string(text.data(), end);
+}
+
 bool reads_back(const std::string& text, double value) {
     double read = 0;
     return read_value(text, read) == ReadStatus::OK && read == value;
@@ -288,8 +296,11 @@ bool reads_back(const std::string& text, double value) {
 constexpr int WIDEST_NUMBER_FIELD = 400;
 // Most significant digits that any double needs to read back.
 constexpr int ROUND_TRIP_DIGITS = 17;
-// Most decimals tried in an F field before the shortest text is taken instead.
-constexpr int MOST_FIXED_DECIMALS = 30;
+// A widened F text is kept to at most this many characters and ROUND_TRIP_DIGITS
+// significant digits; a value that needs more is filed in E notation instead.
+constexpr int LONGEST_WIDENED_FIXED_TEXT = 24;
+// Most decimals tried in an F field: all that LONGEST_WIDENED_FIXED_TEXT holds ("0.ddd").
+constexpr int MOST_FIXED_DECIMALS = LONGEST_WIDENED_FIXED_TEXT - 2;
 
 // The most decimals (F) or significant digits (E, G) worth trying for the value: beyond
 // them every further digit is past the round-trip digits.
@@ -310,16 +321,43 @@ std::optional<std::string> fewest_digits_reading_back(FormatItem item, double va
     return std::nullopt;
 }
 
+// The digits from the first non-zero one to the last non-zero one of a number's text
+// (0 for a zero).
+int significant_digits(std::string_view text) {
+    const auto is_non_zero_digit = [](char c) { return c >= '1' && c <= '9'; };
+    const auto first = std::find_if(text.begin(), text.end(), is_non_zero_digit);
+    if (first == text.end()) return 0;
+    const auto last = std::find_if(text.rbegin(), text.rend(), is_non_zero_digit).base();
+    return int(std::count_if(first, last, [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Magnitudes whose F text cannot stay short, filed in E notation without trying: 10^23
+// has 24 digits before the point, and below 10^-21 the first significant digit lies beyond
+// the 22nd decimal.
+constexpr double SMALLEST_TOO_LONG_FOR_FIXED = 1e23;
+constexpr double LARGEST_TOO_SMALL_FOR_FIXED = 1e-21;
+
+bool too_long_for_fixed(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude >= SMALLEST_TOO_LONG_FOR_FIXED ||
+           (magnitude != 0 && magnitude < LARGEST_TOO_SMALL_FOR_FIXED);
+}
+
 // The text that a finite real is filed with in the item's field: the field when it reads
 // back to the value, otherwise the field with the fewest further decimals or digits that
-// does in the width it takes, otherwise the shortest text that reads back. Leading
-// blanks removed.
+// does in the width it takes, otherwise the shortest text that reads back. An F text stays
+// short: one longer than LONGEST_WIDENED_FIXED_TEXT or of more significant digits than a
+// double needs is the shortest text in E notation instead. Leading blanks removed.
 std::string read_back_text(FormatItem item, double value) {
-    item.width = WIDEST_NUMBER_FIELD;
+    const bool fixed = item.kind == 'F';
+    if (fixed && too_long_for_fixed(value)) return shortest_exponent_text(value);
+    item.width = fixed ? LONGEST_WIDENED_FIXED_TEXT : WIDEST_NUMBER_FIELD;
     const std::optional<std::string> field =
         fewest_digits_reading_back(item, value, most_digits_worth_trying(item.kind, value));
-    const std::string text = field ? *field : shortest_text(value);
-    return text.substr(text.find_first_not_of(' '));
+    if (!field) return fixed ? shortest_exponent_text(value) : shortest_text(value);
+    const std::string text = field->substr(field->find_first_not_of(' '));
+    if (fixed && significant_digits(text) > ROUND_TRIP_DIGITS) return shortest_exponent_text(value);
+    return text;
 }
 
 // The text of the value wider than the item's field allows: integers, infinities and NaN
@@ -497,6 +535,26 @@ std::string format_integer(long long value, int width) {
 
 std::string format_text(std::string_view text, int width) {
     return blank_padded(text, std::size_t(std::max(width, 0)));
+}
+
+namespace {
+
+constexpr char TEXT_QUOTE = '\'';
+
+}  // namespace
+
+bool needs_quotes(std::string_view text) {
+    return text.find_first_of(" ,/'\"") != std::string_view::npos;
+}
+
+std::string quoted_text(std::string_view text) {
+    std::string quoted(1, TEXT_QUOTE);
+    for (const char c : text) {
+        quoted += c;
+        if (c == TEXT_QUOTE) quoted += c;
+    }
+    quoted += TEXT_QUOTE;
+    return quoted;
 }
 
 std::string_view trim_trailing_blanks(std::string_view text) {

@@ -36,8 +36,10 @@ std::string format_record(std::string_view format, std::initializer_list<FieldVa
 // number whose field text reads back to it is written as format_record writes it, byte for
 // byte. A finite real whose text does not read back is written with the fewest further
 // decimals (F) or significant digits (E, G) that do, or else as the shortest text that
-// does (17 digits at most); an integer, infinity or NaN too wide for its field in the
-// width it takes. Such a text stands right-aligned in its field where it fits, otherwise in
+// does (17 digits at most). An F text stays short: one that would need more than 24
+// characters or more than 17 significant digits (1e300, 1e-300, 2^70) is the shortest
+// text in E notation that reads back instead (1e+300). An integer, infinity or NaN too
+// wide for its field is written in the width it takes. Such a text stands right-aligned in its field where it fits, otherwise in
 // the width it takes. A blank is put in front of a number only where it would otherwise
 // run into the text before it (never in front of a record's first item).
 std::string format_separated_record(std::string_view format, std::span<const FieldValue> values);
@@ -58,6 +60,13 @@ std::string format_general_read_back(double value, int width, int digits);
 std::string format_exponent(double value, int width, int decimals);  // Ew.d
 std::string format_general(double value, int width, int digits);     // Gw.d
 std::string format_text(std::string_view text, int width);           // An
+
+// Texts written to be read back free-format as one text item: whether a text needs quotes
+// for that (it holds a blank, a comma, a slash or a quote, where an item without quotes
+// would end or be taken for a quoted one), and the text in quotes, with every quote of its
+// own doubled.
+bool needs_quotes(std::string_view text);
+std::string quoted_text(std::string_view text);
 
 // The text with trailing blanks removed (fixed-length fields are blank-padded).
 std::string_view trim_trailing_blanks(std::string_view text);

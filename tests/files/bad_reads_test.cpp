@@ -58,10 +58,17 @@ protected:
     std::vector<test_support::BadFile> bad_files_;
 };
 
+// A regular file above the size limit is refused with a line that says so; the others
+// with the failure box alone.
 TEST_F(BadReads, AsTheParameterFileEachIsRefusedWithTheFailureBox) {
     for (const test_support::BadFile& bad : bad_files_) {
         FilesTest::SetUp();
-        expect_refused(bad.path, {}, bad.label);
+        const bool too_large = std::filesystem::is_regular_file(bad.path) &&
+                               std::filesystem::file_size(bad.path) > PARAMETER_FILE_BYTE_LIMIT;
+        expect_refused(bad.path,
+                       too_large ? std::vector<std::string>{files_test::FILE_TOO_LARGE_LINE}
+                                 : std::vector<std::string>{},
+                       bad.label);
     }
 }
 

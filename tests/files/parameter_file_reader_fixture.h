@@ -45,5 +45,6 @@ protected:
 
 inline const std::string FAILURE_BOX = "Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file";
 inline const std::string SUCCESS_BOX = "Parameter file read successfully";
+inline const std::string FILE_TOO_LARGE_LINE = " Parameter file is larger than 16 MiB: not read";
 
 }  // namespace files_test

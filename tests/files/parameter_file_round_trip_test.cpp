@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "files/parameter_file_writer.h"
+#include "platform/field_format.h"
 #include "tests/files/parameter_file_reader_fixture.h"
 
 namespace {
@@ -179,5 +181,64 @@ TEST_F(ParameterFileReaderTest, ProfileDepthsTakeTheDecimalsThatHoldThem) {
                                                    "27.999500274658203              0.004",
                                                    "      0.00              0.001"}));
 }
+
+}  // namespace
+
+namespace {
+
+struct TitlesCase {
+    std::string name;
+    std::array<std::string, 3> typed;     // title, comment 1, comment 2
+    std::array<std::string, 3> read_back;  // a '~' comes back as a blank
+};
+
+void PrintTo(const TitlesCase& c, std::ostream* os) { *os << c.name; }
+
+class TitlesAndComments : public ParameterFileReaderTest,
+                          public ::testing::WithParamInterface<TitlesCase> {};
+
+std::array<std::string*, 3> title_texts() {
+    return {&model_parameters.run_title, &model_parameters.comment_1, &model_parameters.comment_2};
+}
+
+// Texts that the reader would end at a comma, slash or quote read back whole into a fresh
+// program, and so do the texts of 72 characters that need the most quotes.
+TEST_P(TitlesAndComments, ReadBackWholeIntoAFreshProgram) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        *title_texts()[i] = platform::blank_padded(GetParam().typed[i], TITLE_LENGTH);
+    }
+    const std::string text = parameter_file_text();
+    SetUp();
+    read_text(text);
+    ASSERT_EQ(box_texts().back(), SUCCESS_BOX);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(*title_texts()[i], platform::blank_padded(GetParam().read_back[i], TITLE_LENGTH))
+            << "text " << i + 1;
+    }
+}
+
+const std::string QUOTES_AND_COMMAS = std::string(35, '\'') + std::string(37, ',');
+const std::string SLASHES_AND_QUOTES = std::string(36, '/') + std::string(36, '"');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitlesAndComments,
+    ::testing::Values(
+        TitlesCase{"commas",
+                   {"Lake Varnel, run 2", "a,b,,c", ",leading comma"},
+                   {"Lake Varnel, run 2", "a,b,,c", ",leading comma"}},
+        TitlesCase{"slashes", {"1/2 of a lake", "/", "  end/"}, {"1/2 of a lake", "/", "  end/"}},
+        TitlesCase{"quotes",
+                   {"Varnel's lake", "the \"deep\" lake", "''"},
+                   {"Varnel's lake", "the \"deep\" lake", "''"}},
+        TitlesCase{"tildes_quoted_and_not",
+                   {"a~b, c", "~x~", "'~'"},
+                   {"a b, c", " x", "' '"}},
+        TitlesCase{"seventy_two_characters",
+                   {QUOTES_AND_COMMAS, SLASHES_AND_QUOTES, std::string(71, 'x') + ","},
+                   {QUOTES_AND_COMMAS, SLASHES_AND_QUOTES, std::string(71, 'x') + ","}},
+        TitlesCase{"blank_title_between_quoted_comments",
+                   {"", "a, b", "c/d"},
+                   {"", "a, b", "c/d"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

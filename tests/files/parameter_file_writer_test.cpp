@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -158,19 +159,30 @@ struct TitleCase {
 
 class TitleLine : public ParameterFileWriter, public ::testing::WithParamInterface<TitleCase> {};
 
+// A title is one word in at least 72 characters: quoted where it holds a comma, a slash
+// or a quote, and then as long as it needs.
 TEST_P(TitleLine, IsOneWordOfSeventyTwoCharacters) {
     model_parameters.run_title = platform::blank_padded(GetParam().title, TITLE_LENGTH);
     const std::vector<std::string> lines = written_lines();
     const long label = index_of(lines, " Title for run and two lines of comments, comments not used");
     ASSERT_GE(label, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(label) + 1], platform::blank_padded(GetParam().written, TITLE_LENGTH));
+    const std::string& written = GetParam().written;
+    EXPECT_EQ(lines[static_cast<std::size_t>(label) + 1],
+              platform::blank_padded(written, std::max(written.size(), TITLE_LENGTH)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TitleLine,
-                         ::testing::Values(TitleCase{" Lake run 2", "~Lake~run~2"},
-                                           TitleCase{"", "~"},  // reads back as the blank text
-                                           TitleCase{"a~b", "a~b"},
-                                           TitleCase{std::string(72, 'x'), std::string(72, 'x')}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleLine,
+    ::testing::Values(TitleCase{" Lake run 2", "~Lake~run~2"},
+                      TitleCase{"", "~"},  // reads back as the blank text
+                      TitleCase{"a~b", "a~b"},
+                      TitleCase{std::string(72, 'x'), std::string(72, 'x')},
+                      TitleCase{"Lake Varnel, run 2", "'Lake~Varnel,~run~2'"},
+                      TitleCase{" 1/2 of a lake", "'~1/2~of~a~lake'"},
+                      TitleCase{"Varnel's lake", "'Varnel''s~lake'"},
+                      TitleCase{"the \"deep\" lake", "'the~\"deep\"~lake'"},
+                      TitleCase{"'", "''''"},
+                      TitleCase{std::string(71, 'x') + ",", "'" + std::string(71, 'x') + ",'"}));
 
 TEST_F(ParameterFileWriter, ATildeInTheTitleIsABlankAfterTheWrite) {
     model_parameters.run_title = platform::blank_padded("Run~A title", TITLE_LENGTH);

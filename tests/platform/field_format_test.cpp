@@ -218,7 +218,22 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"TooWideIntegerLeadsTheRecord", "I4", {123456}, "123456"},
         RecordCase{"TooWideIntegerAfterANumberGetsOneBlank", "2I4", {1, 123456}, "   1 123456"},
         RecordCase{"WidenedExponentAfterASkip", "2(TR4,E15.6)", {0.18399999618530273e2, 7666.0},
-                   "    0.18399999618530273E+02       0.766600E+04"}));
+                   "    0.18399999618530273E+02       0.766600E+04"},
+        // A widened F text stays short: beyond 24 characters or 17 significant digits it is
+        // the shortest text in E notation.
+        RecordCase{"HugeFixedInENotation", "F16.2", {1e300}, "          1e+300"},
+        RecordCase{"NegativeHugeFixedInENotation", "2F10.1", {1.0, -1e300}, "       1.0   -1e+300"},
+        RecordCase{"TinyFixedInENotation", "F10.1", {1e-300}, "    1e-300"},
+        RecordCase{"SmallestSubnormalFixedInENotation", "F9.3", {5e-324}, "   5e-324"},
+        RecordCase{"FixedOfMoreThanSeventeenDigitsInENotation", "F10.1", {0x1p70},
+                   "1.1805916207174113e+21"},
+        RecordCase{"FixedOfMoreThanTwentyFourCharactersInENotation", "F10.1", {1e22}, "     1e+22"},
+        RecordCase{"FixedOfTwentyThreeCharactersStays", "F10.1", {1e20},
+                   "100000000000000000000.0"},
+        RecordCase{"FixedOfTwentyFourCharactersStays", "F10.1", {1.5e-21},
+                   "0.0000000000000000000015"},
+        RecordCase{"FixedOfTwentyTwoDecimalsTooFewInENotation", "F10.1", {1.25e-21},
+                   "  1.25e-21"}));
 
 // What a set-up dialog shows: the field where it reads back, else further digits within
 // the field's width, else the shortest text that reads back.
