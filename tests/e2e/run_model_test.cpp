@@ -293,7 +293,9 @@ TEST_F(RunModelTest, VocParametersRightAfterPauseOpensTheRuntimeDialogEveryTime)
     });
 }
 
-// Holds the process's file-size limit at `bytes` while it lives.
+// Holds the process's file-size limit at `bytes` while it lives. Unlike
+// test_support::FileSizeLimit it leaves SIGXFSZ alone: the program's own handling of it
+// is under test.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -11,6 +8,7 @@
 #include "files/parameter_file_writer.h"
 #include "platform/field_format.h"
 #include "tests/files/files_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -262,15 +260,10 @@ TEST_F(ParameterFileWriter, AMissingDirectoryGivesTheErrorLineAndNoFile) {
 TEST_F(ParameterFileWriter, AWriteThatFailsAfterCreationKeepsTheOldFile) {
     write("old.par", "old content\r\n");
     scripted().queue_answer(platform::ANSWER_YES);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;  // bytes
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    write_to("old.par");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const test_support::FileSizeLimit full(100);  // bytes
+        write_to("old.par");
+    }
     EXPECT_EQ(read("old.par"), "old content\r\n");
     ASSERT_EQ(scripted().main_window_lines().size(), 1u);
     EXPECT_EQ(scripted().main_window_lines()[0].substr(0, 7), " IERR =");

@@ -75,14 +75,14 @@ FifoWatchdog::~FifoWatchdog() {
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &saved_);
     set(bytes);
 }
 
 FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, SIG_DFL);
+    std::signal(SIGXFSZ, saved_handler_);
 }
 
 void FileSizeLimit::set(rlim_t bytes) {

@@ -45,7 +45,8 @@ private:
 };
 
 // While it lives, no file of the process may grow beyond `bytes` (writes beyond fail with
-// EFBIG after writing what fits, as on a full disk); set() moves the limit.
+// EFBIG after writing what fits, as on a full disk, and SIGXFSZ is ignored); set() moves
+// the limit. The limit and the signal's handling before it are put back at its end.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes);
@@ -56,6 +57,7 @@ public:
 
 private:
     rlimit saved_{};
+    void (*saved_handler_)(int) = nullptr;
 };
 
 // While it lives, every flush of a written file to its device fails with `error`;
