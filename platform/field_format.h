@@ -39,9 +39,10 @@ std::string format_record(std::string_view format, std::initializer_list<FieldVa
 // does (17 digits at most). An F text stays short: one that would need more than 24
 // characters or more than 17 significant digits (1e300, 1e-300, 2^70) is the shortest
 // text in E notation that reads back instead (1e+300). An integer, infinity or NaN too
-// wide for its field is written in the width it takes. Such a text stands right-aligned in its field where it fits, otherwise in
-// the width it takes. A blank is put in front of a number only where it would otherwise
-// run into the text before it (never in front of a record's first item).
+// wide for its field is written in the width it takes. Such a text stands right-aligned in
+// its field where it fits, otherwise in the width it takes. A blank is put in front of a
+// number only where it would otherwise run into the text before it (never in front of a
+// record's first item).
 std::string format_separated_record(std::string_view format, std::span<const FieldValue> values);
 std::string format_separated_record(std::string_view format,
                                     std::initializer_list<FieldValue> values);
