@@ -186,22 +186,47 @@ TEST_F(StartStratificationTest, FlowCaseChangeWithinTheHalfDayCarriesTheLayerOn)
     }
 }
 
-// A loss in a layer of lake water alone: tau phi' = 1 - phi - kh tau phi, so that
-// phi = (1 - e^-x) / x with x = kh tau, and phi' = kh (x e^-x - (1 - e^-x)) / x^2.
+// A loss in a layer of lake water alone, rising over the half day from January's 0.1 to
+// February's 0.6 a day, in two pieces: phi(tau) is the mean over the entry times s of the
+// water of what the loss leaves of it, (1/tau) integral from 0 to tau of
+// exp(-integral from s to tau of kh) ds, and phi' = (1 - phi) / tau - kh phi.
 TEST_F(StartStratificationTest, LossInTheNewLayerTakesItsShareBelowOne) {
-    constexpr double LOSS = 0.4;  // 1/day
-    forcing_series[HYPOLIMNION_LOSS_RATE].values.assign(MONTHS_PER_YEAR, LOSS);
+    forcing_series[HYPOLIMNION_LOSS_RATE].values.assign(MONTHS_PER_YEAR, 0.6);
+    forcing_series[HYPOLIMNION_LOSS_RATE].values[0] = 0.1;
     prepare_all_daily_series();
+    auto loss = [](double tau) { return hypolimnion_loss_rate(ONSET + tau); };  // 1/day
+    ASSERT_GT(loss(0.5) - loss(0.0), 1e-3);
+    // Simpson's rule over s; the loss is linear in tau, so its integral is a trapezoid.
+    auto share = [&loss](double tau) {
+        constexpr int INTERVALS = 1000;
+        const double h = tau / INTERVALS;
+        double sum = 0.0;
+        for (int i = 0; i <= INTERVALS; ++i) {
+            const double s = i * h;
+            const double kept = std::exp(-(tau - s) * 0.5 * (loss(s) + loss(tau)));
+            sum += (i == 0 || i == INTERVALS ? 1.0 : i % 2 == 1 ? 4.0 : 2.0) * kept;
+        }
+        return sum * h / 3.0 / tau;
+    };
+    struct Piece {
+        double first, last;
+        std::vector<double> times;  // days
+    };
+    constexpr double SPLIT = 14.7;
+    const std::vector<Piece> pieces = {{FIRST, SPLIT - MARGIN, {14.6, SPLIT - MARGIN}},
+                                       {SPLIT + MARGIN, LAST, {SPLIT + MARGIN, 14.8, LAST}}};
     std::array<double, MODEL_STATE_SIZE> y{3e8, 0.0, CE, CH, 1.0};
-    prepare(FIRST, LAST, y);
-    EXPECT_NEAR(y[C_HYP], CE * (1.0 - 0.5 * LOSS * MARGIN), 1e-15 * CE);
-    for (const double t : {14.6, 14.75, LAST}) {
-        const double x = LOSS * (t - ONSET);
-        const double phi = -std::expm1(-x) / x;
-        const double rate = LOSS * (x * std::exp(-x) + std::expm1(-x)) / (x * x);
-        const Evaluation e = evaluate(t, {3e8, 1e6, 2.0 * CE, CH, 1.0});
-        EXPECT_NEAR(e.y[C_HYP], CE * phi, 1e-12 * CE) << t;
-        EXPECT_NEAR(e.f[C_HYP], CE * rate, 1e-10 * CE) << t;
+    for (const Piece& piece : pieces) {
+        prepare(piece.first, piece.last, y);
+        EXPECT_NEAR(y[C_HYP], CE * share(piece.first - ONSET), 1e-12 * CE) << piece.first;
+        for (const double t : piece.times) {
+            const double tau = t - ONSET;
+            const double phi = share(tau);
+            const Evaluation e = evaluate(t, {3e8, 1e6, 2.0 * CE, CH, 1.0});
+            EXPECT_NEAR(e.y[C_HYP], CE * phi, 1e-12 * CE) << t;
+            EXPECT_NEAR(e.f[C_HYP], CE * ((1.0 - phi) / tau - loss(tau) * phi), 1e-10 * CE)
+                << t;
+        }
     }
 }
 
