@@ -278,17 +278,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A run over the first onset whose thermocline passes the inflow 1.5 piece-end margins
 // before the half day ends: the half day's last piece is too short for its margins, and
-// the new layer there takes the flows at its one point. Every evaluation of the run, that
-// piece's included, gives a finite state and finite derivatives.
+// the new layer there takes the flows at its one point, where nothing enters below:
+// phi' = (1 - phi) / tau. Every evaluation of the run, that piece's included, gives a
+// finite state and finite derivatives.
 TEST_F(StartStratificationTest, EveryEvaluationFiniteWhereTheHalfDaysLastPieceIsOnePoint) {
+    constexpr double HALF_DAYS = 0.5;  // days: the run's pieces end at every half day
     const double margin = piece_end_margin(15.0);
     set_inflow_met_at(2e6, 15.0 - 1.5 * margin);
     const double split = next_flow_case_change(ONSET + margin, 15.0 - margin);
     ASSERT_GT(split, 15.0 - 2.0 * margin);
     ASSERT_LT(split, 15.0 - margin);
 
+    double lake_concentration = 0.0;     // mol/m^3, at the onset
     std::vector<double> one_point_pieces;  // days
     auto prepare_piece = [&](double first, double last, std::span<double> y) {
+        if (hypolimnion_appears(first, last)) lake_concentration = y[C_EPI];
         if (first == last) one_point_pieces.push_back(first);
         return changes.prepare_piece(first, last, y);
     };
@@ -300,7 +304,11 @@ TEST_F(StartStratificationTest, EveryEvaluationFiniteWhereTheHalfDaysLastPieceIs
         evaluate_model(t, y, f);
         ++all;
         if (!finite(y) || !finite(f)) ++not_finite;
-        if (!one_point_pieces.empty() && t == one_point_pieces.back()) ++at_one_point;
+        if (!one_point_pieces.empty() && t == one_point_pieces.back()) {
+            ++at_one_point;
+            EXPECT_NEAR(f[C_HYP], (lake_concentration - y[C_HYP]) / (t - ONSET),
+                        1e-12 * lake_concentration);
+        }
     };
     auto every_hundredth = [](double& t, std::span<const double>) {
         t += 0.01;
@@ -310,7 +318,7 @@ TEST_F(StartStratificationTest, EveryEvaluationFiniteWhereTheHalfDaysLastPieceIs
     IntegratorWorkspace workspace(static_cast<int>(MODEL_STATE_SIZE));
     double x = 0.0;
     int ifail = 1;  // silent
-    integrate_piecewise(x, 16.0, 0.5, static_cast<int>(MODEL_STATE_SIZE), state.values,
+    integrate_piecewise(x, 16.0, HALF_DAYS, static_cast<int>(MODEL_STATE_SIZE), state.values,
                         model_parameters.tolerance, MIXED, model, every_hundredth, workspace,
                         ifail, prepare_piece, next_flow_case_change);
     EXPECT_EQ(ifail, 0);
@@ -319,6 +327,7 @@ TEST_F(StartStratificationTest, EveryEvaluationFiniteWhereTheHalfDaysLastPieceIs
     EXPECT_GT(one_point_pieces[0], split);
     EXPECT_LT(one_point_pieces[0], 15.0);
     EXPECT_GT(at_one_point, 0);
+    EXPECT_GT(lake_concentration, 0.0);
     EXPECT_EQ(not_finite, 0) << "of " << all << " evaluations";
     EXPECT_TRUE(finite(state.values));
 }
