@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/day_table.h"
 #include "engine/forcing_evaluation.h"
@@ -31,11 +32,12 @@ NewLayerFlows flows_below(double onset, double first, double last) {
     const double hh = thermocline_height(lake_depth(middle), mixed_layer_depth(middle));
     const bool inflow_below = inflow_height(middle) <= hh;
     const bool outflow_below = outflow_height(middle) <= hh;
-    // The value at the onset and the slope of a quantity linear from first to last.
+    // The value at the onset and the slope of a quantity linear from first to last; over
+    // a piece too short for its margins (first = last), level at its one point.
     auto line = [&](double (*value)(double), bool counts, double& at_onset, double& slope) {
         if (!counts) return;
-        const double a = value(first), b = value(last);
-        slope = (b - a) / (last - first);
+        const double a = value(first);
+        slope = last > first ? (value(last) - a) / (last - first) : 0.0;
         at_onset = a - slope * (first - onset);
     };
     NewLayerFlows flows;
@@ -54,7 +56,7 @@ PieceHolds StratificationChanges::prepare_piece(double first, double last, std::
         const double at_first = tabulated_hypolimnion_volume(first);  // m^3
         const double growth = (tabulated_hypolimnion_volume(last) - at_first) / (last - first);
         onset_ = first - at_first / growth;
-        until_ = onset_ + ONSET_RATE_LAG;
+        until_ = next_break_point(first, std::numeric_limits<double>::infinity(), ONSET_HALF_DAY);
         lake_concentration_ = y[C_EPI];
         held_until_ = std::min(first + stratification_change_holds.onset, last);
         share_ = NewLayerShare(growth);

@@ -53,23 +53,28 @@ struct StratificationChangeHolds {
 };
 extern StratificationChangeHolds stratification_change_holds;
 
-// Days from an onset until the equations' layer-volume rate is the growth of the volume
-// table: the half day to the next whole day.
-inline constexpr double ONSET_RATE_LAG = 0.5;
+// Days between consecutive half days (whole days and day midpoints), from one to the
+// next of which the volume table is linear and the equations' layer-volume rate one day
+// difference. The new layer is followed from the piece where it appears to the next half
+// day, which ends the half day that holds the onset whatever the sign of the table at the
+// piece's first time: from an onset at a day midpoint, the next whole day, where the
+// layer-volume rate becomes the growth of the volume table.
+inline constexpr double ONSET_HALF_DAY = 0.5;
 
 // The onsets and ends of stratification of one run, piece by piece.
 class StratificationChanges {
 public:
     // At the start of every piece whose first and last evaluations fall at first and last
-    // (first < last; the volume table is linear between them), with y the state
-    // (ModelState order) as the piece before left it. Where the hypolimnion appears at the
-    // piece's start, the new layer starts from y[C_EPI]; over the half day after an onset
-    // the piece takes the flows below the thermocline and sets y[C_HYP] to the new layer's
-    // concentration at first. Returns the piece's holds: stratification_change_holds.end at
-    // its end where the hypolimnion vanishes there.
+    // (first <= last, equal in a piece too short for its margins; the volume table is
+    // linear between them), with y the state (ModelState order) as the piece before left
+    // it. Where the hypolimnion appears at the piece's start, the new layer starts from
+    // y[C_EPI]; over the rest of the onset's half day (ONSET_HALF_DAY) the piece takes the
+    // flows below the thermocline and sets y[C_HYP] to the new layer's concentration at
+    // first. Returns the piece's holds: stratification_change_holds.end at its end where
+    // the hypolimnion vanishes there.
     PieceHolds prepare_piece(double first, double last, std::span<double> y);
 
-    // `model` at t within the current piece; over the half day after an onset with y[C_HYP]
+    // `model` at t within the current piece; over the onset's half day with y[C_HYP]
     // and f[C_HYP] those of the new layer at t, the model evaluated at the onset hold's end
     // where t is before it.
     void evaluate(double t, std::span<double> y, std::span<double> f,
@@ -78,7 +83,7 @@ public:
 private:
     bool following_ = false;           // the current piece lies within the half day
     double onset_ = 0.0;               // days
-    double until_ = 0.0;               // days: the onset + ONSET_RATE_LAG
+    double until_ = 0.0;               // days: the end of the onset's half day
     double lake_concentration_ = 0.0;  // mol/m^3: the lake's at the onset
     double held_until_ = 0.0;          // days: the model is evaluated at no earlier time
     NewLayerShare share_;

@@ -133,6 +133,8 @@ struct VaryingFlowsCase {
     std::string name;
     std::vector<Stretch> stretches;
     double accuracy;  // of phi
+    // of the rate against the layer's equation at phi, relative to the equation's scale
+    double rate_accuracy = 1e-12;
 };
 
 class VaryingFlowsTest : public ::testing::TestWithParam<VaryingFlowsCase> {};
@@ -160,8 +162,7 @@ TEST_P(VaryingFlowsTest, ShareFollowsTheLayersEquation) {
         EXPECT_LE(v.share, 1.0 + 1e-15) << tau;
         const NewLayerFlows& f = flows_at(c.stretches, tau);
         const double scale = std::abs(layer_rate(f, tau, 0.0)) + std::abs(layer_rate(f, tau, 1.0));
-        EXPECT_NEAR(v.rate, layer_rate(f, tau, v.share), 1e-12 * scale)
-            << tau;
+        EXPECT_NEAR(v.rate, layer_rate(f, tau, v.share), c.rate_accuracy * scale) << tau;
     }
 }
 
@@ -177,6 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
         VaryingFlowsCase{"both_below_with_loss",
                          {{0.0, flows(3e5, -1e5, 1e5, 5e4, 0.05, 0.02)}}, 1e-11},
         VaryingFlowsCase{"strong_loss", {{0.0, flows(1e5, 0.0, 0.0, 0.0, 2.0, 0.0)}}, 1e-11},
+        // lake water alone with a loss: (1 - e^-kh tau) / (kh tau), below 1
+        VaryingFlowsCase{"loss_alone", {{0.0, flows(0.0, 0.0, 0.0, 0.0, 0.05, 0.0)}}, 1e-11},
+        // the rate's quadrature, in panels over which Psi rises by about 2, meets the loss
+        // slope's e^-2v there: good to about 1e-10 of the scale
+        VaryingFlowsCase{"rising_loss_alone",
+                         {{0.0, flows(0.0, 0.0, 0.0, 0.0, 0.0, 0.1)}}, 1e-11, 2e-10},
+        // the inflow below stops: lake water alone renews a layer that holds less than 1
+        VaryingFlowsCase{"inflow_then_none",
+                         {{0.0, flows(1e5, 0.0, 0.0, 0.0)}, {0.2, flows(0.0, 0.0, 0.0, 0.0)}},
+                         1e-10},
+        VaryingFlowsCase{"inflow_then_outflow",
+                         {{0.0, flows(2e5, 0.0, 0.0, 0.0)}, {0.3, flows(0.0, 0.0, 5e4, 0.0)}},
+                         1e-10},
         // the exchange g - Qi turns upwards at tau = 0.125
         VaryingFlowsCase{"exchange_turns_up", {{0.0, flows(2e5, 1.6e6, 0.0, 0.0)}}, 1e-8},
         // the thermocline passes the outflow, then the inflow
