@@ -115,8 +115,8 @@ private:
         return read_ok(read_values(reader_, targets));
     }
 
-    // Tests series s: a monthly series by its spread, a weekly or daily one by loading its
-    // data file. A failing series sets errors_found and writes its line.
+    // Tests series s: a monthly series by its points and their spread, a weekly or daily
+    // one by loading its data file. A failing series sets errors_found and writes its line.
     bool check_series(int32_t s) {
         ScratchSeries& series = scratch_.of(s);
         const int32_t id = forcing_series[s].enter_button_id;
@@ -124,7 +124,7 @@ private:
         if (series.grid_step == MONTHLY) {
             std::copy(series.values.begin(), series.values.end(), series_scratch.raw_points.begin());
             spread_points_to_days(POINTS_PER_GRID_STEP[MONTHLY]);
-            failed = !daily_series_in_range(id);
+            failed = !points_and_days_in_range(id, POINTS_PER_GRID_STEP[MONTHLY]);
         } else {
             load_series_data_file(id, series.grid_step, series.data_dir, series.data_name,
                                   scratch_.loader_message, failed);
@@ -262,9 +262,7 @@ private:
                                  read_series_block(EPILIMNION_LOSS_RATE) &&
                                  read_series_block(HYPOLIMNION_LOSS_RATE);
         if (!blocks_read) return fall_back_to_default_tail();
-        for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) {
-            if (scratch_.of(s).grid_step != MONTHLY) check_series(s);
-        }
+        for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) check_series(s);
         skip_line(reader_);
         double percent = 0.0;
         if (read_ok(read_values(reader_, {&percent}))) scratch_.humidity_percent = percent;
