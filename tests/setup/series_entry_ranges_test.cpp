@@ -18,6 +18,7 @@
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_entry.h"
 #include "shell/setup/series_file_dialog.h"
+#include "tests/files/files_fixture.h"
 #include "tests/setup/series_entry_fixture.h"
 #include "tests/support/series_range_cases.h"
 
@@ -156,6 +157,33 @@ TEST_P(DialogRange, AFileThatReadsHoldsNoMonthThatDialog105Refuses) {
     show_parent(c.parent);
     EXPECT_EQ(scripted().boxes().size(), boxes);  // no entry error report
     EXPECT_EQ(forcing_series[c.series].values, months);
+}
+
+// A parameter file names a weekly file whose week 20 holds the value tried. Just
+// outside, the file is refused; just inside, it reads, and dialog 118 closed by OK
+// without typing loads the file named again.
+TEST_P(DialogRange, AFileThatReadsNamesNoWeeklyFileThatDialog118Refuses) {
+    const SeriesRangeCase& c = GetParam();
+    test_support::write_file_bytes(directory_.file("w.dat"), weekly_file_with(c));
+    forcing_series[MIXED_LAYER_DEPTH].values.assign(12, 0.0);  // held by any lake depth
+    files_test::take_series_from_file(c.series, WEEKLY, directory_.path().string() + "/", "w.dat");
+    const std::string text = parameter_file_text();
+    reset_all_records();
+    build_program_start_data_set();
+    test_support::write_file_bytes(directory_.file("w.par"), text);
+    parameter_read_path = platform::blank_padded(directory_.file("w.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    const bool read = !scripted().boxes().empty() &&
+                      scripted().boxes().back().text == "Parameter file read successfully";
+    ASSERT_EQ(read, c.in_range);
+    if (!read) return;
+    press_in_parent(c.parent, c.button);
+    expect(SERIES_FILE_DIALOG).press(platform::DIALOG_OK);  // closes only after a load
+    expect(c.parent).press(platform::DIALOG_OK);
+    show_parent(c.parent);
+    EXPECT_EQ(platform::trim_trailing_blanks(forcing_series[c.series].file_message),
+              "Data Loaded from File: w.dat");
+    EXPECT_EQ(forcing_series[c.series].values, weekly_points_with(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, DialogRange, ::testing::ValuesIn(test_support::series_range_cases()),
