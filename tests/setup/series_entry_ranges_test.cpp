@@ -36,7 +36,21 @@ std::string typed(double v) {
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
-class DialogRange : public SeriesEntryTest, public ::testing::WithParamInterface<SeriesRangeCase> {};
+class DialogRange : public SeriesEntryTest, public ::testing::WithParamInterface<SeriesRangeCase> {
+protected:
+    // Writes the set-up as it stands to a parameter file, puts back the start-up set-up
+    // and reads the file; true when it reads.
+    bool filed_and_read_into_a_fresh_set_up() {
+        const std::string text = parameter_file_text();
+        reset_all_records();
+        build_program_start_data_set();
+        test_support::write_file_bytes(directory_.file("filed.par"), text);
+        parameter_read_path = platform::blank_padded(directory_.file("filed.par"), PARAMETER_PATH_LENGTH);
+        read_parameter_file();
+        return !scripted().boxes().empty() &&
+               scripted().boxes().back().text == "Parameter file read successfully";
+    }
+};
 
 TEST_P(DialogRange, AMonthJustOutsideItsRangeIsRefusedWithTheRuleLine) {
     const SeriesRangeCase& c = GetParam();
@@ -136,18 +150,11 @@ TEST_P(DialogRange, AFileThatReadsHoldsNoMonthThatDialog105Refuses) {
     std::vector<double> months(12, c.usual);
     months[MAY - 1] = c.value;
     forcing_series[c.series].values = months;
-    const std::string text = parameter_file_text();
-    reset_all_records();
-    build_program_start_data_set();
-    const std::vector<double> before = forcing_series[c.series].values;
-    test_support::write_file_bytes(directory_.file("may.par"), text);
-    parameter_read_path = platform::blank_padded(directory_.file("may.par"), PARAMETER_PATH_LENGTH);
-    read_parameter_file();
-    const bool read = !scripted().boxes().empty() &&
-                      scripted().boxes().back().text == "Parameter file read successfully";
+    const bool read = filed_and_read_into_a_fresh_set_up();
     ASSERT_EQ(read, c.in_range);
     if (!read) {
-        EXPECT_EQ(forcing_series[c.series].values, before);
+        const auto& built_in = DEFAULT_MONTHLY_SERIES[static_cast<std::size_t>(c.series - 1)];
+        EXPECT_EQ(forcing_series[c.series].values, std::vector<double>(built_in.begin(), built_in.end()));
         return;
     }
     const std::size_t boxes = scripted().boxes().size();
@@ -167,14 +174,7 @@ TEST_P(DialogRange, AFileThatReadsNamesNoWeeklyFileThatDialog118Refuses) {
     test_support::write_file_bytes(directory_.file("w.dat"), weekly_file_with(c));
     forcing_series[MIXED_LAYER_DEPTH].values.assign(12, 0.0);  // held by any lake depth
     files_test::take_series_from_file(c.series, WEEKLY, directory_.path().string() + "/", "w.dat");
-    const std::string text = parameter_file_text();
-    reset_all_records();
-    build_program_start_data_set();
-    test_support::write_file_bytes(directory_.file("w.par"), text);
-    parameter_read_path = platform::blank_padded(directory_.file("w.par"), PARAMETER_PATH_LENGTH);
-    read_parameter_file();
-    const bool read = !scripted().boxes().empty() &&
-                      scripted().boxes().back().text == "Parameter file read successfully";
+    const bool read = filed_and_read_into_a_fresh_set_up();
     ASSERT_EQ(read, c.in_range);
     if (!read) return;
     press_in_parent(c.parent, c.button);
