@@ -54,6 +54,22 @@ constexpr std::string_view DIFFUSIVITY_SIGN_TEXT =
 constexpr std::string_view SOLUBILITY_SIGN_TEXT =
     "Calculated solubility <= 0\nCheck coefficients\nParameter file not read";
 
+constexpr std::string_view MOLAR_VOLUME_TEXT =
+    "Error reading molar volume\nVolume must be >0 and numeric\nParameter file not read";
+constexpr std::string_view OSTWALD_ZERO_TEXT =
+    "Error:  All coefficients cannot = 0.0\nParameter file not read";
+constexpr std::string_view SALINITY_TEXT = "Error reading salinity\nParameter file not read";
+
+// The text of Ostwald coefficients that the solubility dialog refuses before it tests the
+// solubility: all six coefficients exactly 0, or a salinity below 0; empty when they pass.
+std::string_view ostwald_coefficient_fault(const ModelParameters& p) {
+    const bool all_zero = p.ostwald_a0 == 0.0 && p.ostwald_a1 == 0.0 && p.ostwald_a2 == 0.0 &&
+                          p.ostwald_b1 == 0.0 && p.ostwald_b2 == 0.0 && p.ostwald_b3 == 0.0;
+    if (all_zero) return OSTWALD_ZERO_TEXT;
+    if (p.salinity < 0.0) return SALINITY_TEXT;  // per mille
+    return {};
+}
+
 enum class LoadOutcome {
     COMPLETE,             // every item was read; the final checks decide
     UNREADABLE,           // an item before the tail could not be read
@@ -115,8 +131,8 @@ private:
         return read_ok(read_values(reader_, targets));
     }
 
-    // Tests series s: a monthly series by its spread, a weekly or daily one by loading its
-    // data file. A failing series sets errors_found and writes its line.
+    // Tests series s: a monthly series by its points and their spread, a weekly or daily
+    // one by loading its data file. A failing series sets errors_found and writes its line.
     bool check_series(int32_t s) {
         ScratchSeries& series = scratch_.of(s);
         const int32_t id = forcing_series[s].enter_button_id;
@@ -124,7 +140,7 @@ private:
         if (series.grid_step == MONTHLY) {
             std::copy(series.values.begin(), series.values.end(), series_scratch.raw_points.begin());
             spread_points_to_days(POINTS_PER_GRID_STEP[MONTHLY]);
-            failed = !daily_series_in_range(id);
+            failed = !points_and_days_in_range(id, POINTS_PER_GRID_STEP[MONTHLY]);
         } else {
             load_series_data_file(id, series.grid_step, series.data_dir, series.data_name,
                                   scratch_.loader_message, failed);
@@ -209,35 +225,59 @@ private:
     }
 
     bool read_methods() {
+        bool diffusivity_fault = false;
+        return read_diffusivity(diffusivity_fault) && read_solubility(diffusivity_fault);
+    }
+
+    // The diffusivity code and coefficients; a molar volume the diffusivity dialog refuses,
+    // or a diffusivity not above 0, is a fault.
+    bool read_diffusivity(bool& fault) {
         ModelParameters& p = model_parameters;
         if (!read_method_code(p.diffusivity_method)) return false;
-        bool diffusivity_fault = false;
-        const int32_t diffusivity_code = p.diffusivity_method;
-        if (diffusivity_code == MOLAR_VOLUME_FORM || diffusivity_code == SCHMIDT_POLYNOMIAL) {
-            const ReadStatus status =
-                diffusivity_code == MOLAR_VOLUME_FORM
-                    ? read_values(reader_, {&p.molar_volume})
-                    : read_values(reader_, {&p.schmidt_d0, &p.schmidt_d1, &p.schmidt_d2, &p.schmidt_d3});
-            if (!read_ok(status)) return false;
-            diffusivity_fault = !diffusivity_positive_from_1_to_40(diffusivity_code);
-            if (diffusivity_fault) method_fault(DIFFUSIVITY_SIGN_TEXT);
-        } else {
+        const int32_t code = p.diffusivity_method;
+        if (code != MOLAR_VOLUME_FORM && code != SCHMIDT_POLYNOMIAL) {
             method_fault(DIFFUSIVITY_INDEX_TEXT);
+            return true;
         }
-        if (!read_method_code(p.solubility_method)) return false;
-        const int32_t solubility_code = p.solubility_method;
-        if (solubility_code == EXP_AB || solubility_code == OSTWALD_POLYNOMIAL) {
-            const ReadStatus status =
-                solubility_code == EXP_AB
-                    ? read_values(reader_, {&p.solubility_a, &p.solubility_b})
-                    : read_values(reader_, {&p.ostwald_a0, &p.ostwald_a1, &p.ostwald_a2, &p.ostwald_b1,
-                                            &p.ostwald_b2, &p.ostwald_b3, &p.salinity});
-            if (!read_ok(status)) return false;
-            if (!diffusivity_fault && !solubility_positive_from_1_to_40(solubility_code)) {
-                method_fault(SOLUBILITY_SIGN_TEXT);
-            }
+        const ReadStatus status =
+            code == MOLAR_VOLUME_FORM
+                ? read_values(reader_, {&p.molar_volume})
+                : read_values(reader_, {&p.schmidt_d0, &p.schmidt_d1, &p.schmidt_d2, &p.schmidt_d3});
+        if (!read_ok(status)) return false;
+        fault = true;
+        if (code == MOLAR_VOLUME_FORM && !(p.molar_volume > 0.0)) {
+            method_fault(MOLAR_VOLUME_TEXT);
+        } else if (!diffusivity_positive_from_1_to_40(code)) {
+            method_fault(DIFFUSIVITY_SIGN_TEXT);
         } else {
+            fault = false;
+        }
+        return true;
+    }
+
+    // The solubility code and coefficients; Ostwald coefficients the solubility dialog
+    // refuses are a fault, and so is a solubility not above 0, tested only after a
+    // diffusivity without fault.
+    bool read_solubility(bool diffusivity_fault) {
+        ModelParameters& p = model_parameters;
+        if (!read_method_code(p.solubility_method)) return false;
+        const int32_t code = p.solubility_method;
+        if (code != EXP_AB && code != OSTWALD_POLYNOMIAL) {
             method_fault(SOLUBILITY_INDEX_TEXT);
+            return true;
+        }
+        const ReadStatus status =
+            code == EXP_AB
+                ? read_values(reader_, {&p.solubility_a, &p.solubility_b})
+                : read_values(reader_, {&p.ostwald_a0, &p.ostwald_a1, &p.ostwald_a2, &p.ostwald_b1,
+                                        &p.ostwald_b2, &p.ostwald_b3, &p.salinity});
+        if (!read_ok(status)) return false;
+        const std::string_view ostwald_fault = code == OSTWALD_POLYNOMIAL ? ostwald_coefficient_fault(p)
+                                                                          : std::string_view{};
+        if (!ostwald_fault.empty()) {
+            method_fault(ostwald_fault);
+        } else if (!diffusivity_fault && !solubility_positive_from_1_to_40(code)) {
+            method_fault(SOLUBILITY_SIGN_TEXT);
         }
         return true;
     }
@@ -262,9 +302,7 @@ private:
                                  read_series_block(EPILIMNION_LOSS_RATE) &&
                                  read_series_block(HYPOLIMNION_LOSS_RATE);
         if (!blocks_read) return fall_back_to_default_tail();
-        for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) {
-            if (scratch_.of(s).grid_step != MONTHLY) check_series(s);
-        }
+        for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) check_series(s);
         skip_line(reader_);
         double percent = 0.0;
         if (read_ok(read_values(reader_, {&percent}))) scratch_.humidity_percent = percent;

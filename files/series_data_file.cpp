@@ -129,7 +129,7 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
     if (read.count < needed) return fail(message, failed, TOO_FEW_POINTS_MESSAGE);
     if (read.count > needed) return fail(message, failed, TOO_MANY_POINTS_MESSAGE);
     spread_points_to_days(needed);
-    if (!daily_series_in_range(control_id) || read.unreadable_record) {
+    if (!points_and_days_in_range(control_id, needed) || read.unreadable_record) {
         return fail(message, failed, INCONSISTENT_VALUE_MESSAGE);
     }
     if (series == LAKE_DEPTH) lake_depth_check_table = series_scratch.daily_preview;
@@ -143,6 +143,12 @@ bool daily_series_in_range(int32_t control_id) {
         if (!day_in_range(*series, series_scratch.daily_preview[d], d)) ok = false;
     }
     return ok;
+}
+
+bool points_and_days_in_range(int32_t control_id, int32_t n) {
+    const std::optional<int32_t> series = series_of_enter_button(control_id);
+    const bool points_in_range = !series || raw_points_in_range(n, *series);
+    return points_in_range && daily_series_in_range(control_id);
 }
 
 void reset_series_data_file() { lake_depth_check_table = DayTable{}; }

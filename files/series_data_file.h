@@ -60,7 +60,7 @@ SeriesDataRead read_series_data_file(const std::string& path, int32_t needed);
 
 // Loads the data file of one series of a parameter file into series_scratch: directory
 // test, path, file status "File Found", read, count test for the grid step (WEEKLY 52,
-// DAILY 365), spread and daily_series_in_range. On success failed is false and message
+// DAILY 365), spread and points_and_days_in_range. On success failed is false and message
 // untouched (for LAKE_DEPTH, lake_depth_check_table holds the daily values); on failure
 // failed is true and message holds the reason, blank-padded to LOADER_MESSAGE_LENGTH.
 void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& directory,
@@ -71,6 +71,11 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
 // button is control_id (the mixed-layer depth also against lake_depth_check_table); true
 // for any other id.
 bool daily_series_in_range(int32_t control_id);
+
+// The range check of the parameter-file path for n points (12, 52 or 365): each of
+// series_scratch.raw_points 1 to n in its series' range (raw_points_in_range) and
+// daily_series_in_range, spread from them just before. True for an id of no series.
+bool points_and_days_in_range(int32_t control_id, int32_t n);
 
 // Puts lake_depth_check_table back to its program-start zeros.
 void reset_series_data_file();

@@ -95,9 +95,16 @@ void spread_points_to_days(int32_t n) {
     spread_points(series_scratch.raw_points.data(), n, series_scratch.daily_preview);
 }
 
+bool raw_points_in_range(int32_t n, int32_t s) {
+    const auto first = series_scratch.raw_points.begin();
+    return std::all_of(first, first + std::clamp(n, 0, DAYS_PER_YEAR),
+                       [s](double v) { return meets_series_value_rule(s, v); });
+}
+
 bool check_and_store_series_points(int32_t n, int32_t control_id) {
     const std::optional<int32_t> series = series_of_button(control_id);
     if (!series) return true;
+    if (!raw_points_in_range(n, *series)) return false;
     if (!preview_passes(*series, series_scratch.daily_preview)) return false;
     const auto first = series_scratch.raw_points.begin();
     forcing_series[*series].values.assign(first, first + std::clamp(n, 0, DAYS_PER_YEAR));

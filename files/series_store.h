@@ -1,9 +1,10 @@
 #pragma once
 // The one path by which new points of a forcing series reach the data set: the caller
 // puts the points into series_scratch.raw_points, spread_points_to_days spreads them onto
-// a 365-day preview, and check_and_store_series_points tests the preview by the series'
-// rule and, only when every day passes, replaces the series' values. A series is named by
-// the control id of the button that entered it (series_of_button, series_table.h).
+// a 365-day preview, and check_and_store_series_points tests each point by the series'
+// range and the preview by the series' rule and, only when every point and every day
+// passes, replaces the series' values. A series is named by the control id of the button
+// that entered it (series_of_button, series_table.h).
 
 #include <cstdint>
 
@@ -22,10 +23,18 @@ extern SeriesScratch series_scratch;
 // single precision). 365 points are copied. Any other n leaves daily_preview unchanged.
 void spread_points_to_days(int32_t n);
 
-// Tests every day of daily_preview (spread from raw_points 1 to n just before) by the
-// rule of the series named by control_id; true when every day passes. Only then are the
-// series' values replaced by raw_points 1 to n; npoints, need_entry and the day table are
-// the caller's. An id of no series gives true and stores nothing.
+// Whether each of raw_points 1 to n (at most 365) lies in the range of series s
+// (meets_series_value_rule), as each month typed into the monthly dialog must: a point
+// outside its range is refused even where the days it spreads to all lie inside. The
+// depths' tests against each other and the profile are the callers'.
+// Precondition: 1 <= s <= SERIES_COUNT.
+bool raw_points_in_range(int32_t n, int32_t s);
+
+// Tests raw_points 1 to n by raw_points_in_range and every day of daily_preview (spread
+// from them just before) by the rule of the series named by control_id; true when every
+// point and every day passes. Only then are the series' values replaced by raw_points 1
+// to n; npoints, need_entry and the day table are the caller's. An id of no series gives
+// true and stores nothing.
 bool check_and_store_series_points(int32_t n, int32_t control_id);
 
 // Puts the scratch back to its program-start state.

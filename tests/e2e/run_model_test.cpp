@@ -210,6 +210,32 @@ TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
     platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
 }
 
+// January's water at -15.01 deg C, every other month inside the range: the file is refused
+// with the series' line, and the water temperatures held stay as they were.
+TEST_F(RunModelTest, AMonthOutsideItsRangeAmongMonthsInsideIsRefusedWithItsSeriesLine) {
+    std::string text = parameter_file("Cold Lake", "2.000");
+    const std::string first_water = "   14.60   14.30";
+    text.replace(text.find(first_water), first_water.size(), "  -15.01   14.30");
+    test_support::write_file_bytes(parameter_path_, text);
+    const std::vector<double> held =
+        e2e::on_gui([] { return forcing_series[WATER_TEMPERATURE].values; });
+    e2e::run_script([&] {
+        e2e::choose_menu(READ_MENU);
+        e2e::choose_file("Read Parameter File", parameter_path_);
+        e2e::ModalWindow box;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+        const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
+        EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/parameter_file_water_minus_15_01.png"));
+        ASSERT_TRUE(errors.open);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(platform::trim_trailing_blanks(errors.lines[0]), " Error in Surface Temperature Series:");
+        EXPECT_EQ(box.text, "Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file");
+        e2e::answer_box(box.text, box.title, ANSWER_OK);
+    });
+    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
+    EXPECT_EQ(e2e::on_gui([] { return forcing_series[WATER_TEMPERATURE].values; }), held);
+}
+
 TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
     e2e::run_script([&] {
         read_set_up_and_name_results(parameter_file("Paused Lake", "27.000"));

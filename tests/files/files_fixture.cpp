@@ -123,6 +123,12 @@ void use_wanninkhof_methods() {
     p.schmidt_d2 = 3.6276;
     p.schmidt_d3 = -0.043219;
     p.solubility_method = OSTWALD_POLYNOMIAL;
+    p.ostwald_a0 = -58.0931;
+    p.ostwald_a1 = 90.5069;
+    p.ostwald_a2 = 22.294;
+    p.ostwald_b1 = 0.027766;
+    p.ostwald_b2 = -0.025888;
+    p.ostwald_b3 = 0.0050578;
 }
 
 std::string fixture_path(std::string_view name) {

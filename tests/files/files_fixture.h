@@ -47,7 +47,8 @@ protected:
 // Series s is to be read from a data file: its grid step (with points of 1.0 to match),
 // directory and file name.
 void take_series_from_file(int32_t s, int32_t grid_step, std::string_view directory, std::string_view name);
-// The diffusivity as Wanninkhof's Schmidt-number polynomial, and the Ostwald solubility.
+// The diffusivity as Wanninkhof's Schmidt-number polynomial, and the Ostwald solubility
+// with coefficients of a real compound (the salinity as it was).
 void use_wanninkhof_methods();
 
 // The path of a fixture below tests/data/files.

@@ -68,11 +68,9 @@ void hold_everywhere(double v, Methods methods) {
     ModelParameters& p = model_parameters;
     const bool positive = v > 0;
     for (int32_t s : {INFLOW_VOLUME, OUTFLOW_VOLUME, INFLOW_HEIGHT, OUTFLOW_HEIGHT, VOC_INPUT,
-                      ATM_VOC_CONC}) {
+                      ATM_VOC_CONC, EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) {
         every_month(s, v >= 0 ? v : 0.0);
     }
-    every_month(EPILIMNION_LOSS_RATE, v);  // the loss rates have no check
-    every_month(HYPOLIMNION_LOSS_RATE, v);
     months_at_bounds(WATER_TEMPERATURE, -15.0, 100.0);
     months_at_bounds(AIR_TEMPERATURE, -100.0, 100.0);
     months_at_bounds(WIND_SPEED, 0.0, 100.0);

@@ -179,6 +179,8 @@ const std::string PROFILE_BOX = "Error in Lake Area versus Depth profile\nLake D
 const std::string DIFFUSIVITY_BOX = "Calculated diffusivity <= 0.\nCheck coefficients\nParameter file not read";
 const std::string DIFFUSIVITY_INDEX_BOX = " Diffusivity parameterization index invalid\nParameter file not read";
 const std::string SOLUBILITY_BOX = "Calculated solubility <= 0\nCheck coefficients\nParameter file not read";
+const std::string MOLAR_VOLUME_BOX =
+    "Error reading molar volume\nVolume must be >0 and numeric\nParameter file not read";
 
 RefusedCase refused(std::string name, std::function<std::string(ParameterFileReaderTest&)> file, Lines lines,
                     Lines boxes) {
@@ -271,6 +273,31 @@ INSTANTIATE_TEST_SUITE_P(
                         model_parameters.solubility_a = 1000.0;
                     },
                     {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
+        // The coefficients that the diffusivity and solubility dialogs refuse on their OK.
+        final_check("MolarVolumeZero", [] { model_parameters.molar_volume = 0.0; }, {},
+                    {MOLAR_VOLUME_BOX, FAILURE_BOX}),
+        // Refused before the temperature test, which it would pass (the powers are not numbers).
+        final_check("MolarVolumeNegative", [] { model_parameters.molar_volume = -129.4; }, {},
+                    {MOLAR_VOLUME_BOX, FAILURE_BOX}),
+        final_check("OstwaldCoefficientsAllZero",
+                    [] {
+                        model_parameters.solubility_method = OSTWALD_POLYNOMIAL;
+                        model_parameters.salinity = 35.0;
+                    },
+                    {}, {"Error:  All coefficients cannot = 0.0\nParameter file not read", FAILURE_BOX}),
+        final_check("SalinityNegative",
+                    [] {
+                        files_test::use_wanninkhof_methods();
+                        model_parameters.salinity = -0.001;
+                    },
+                    {}, {"Error reading salinity\nParameter file not read", FAILURE_BOX}),
+        // A molar volume fault skips the solubility test, as a diffusivity fault does.
+        final_check("MolarVolumeZeroAndZeroSolubility",
+                    [] {
+                        model_parameters.molar_volume = 0.0;
+                        model_parameters.solubility_a = 1000.0;
+                    },
+                    {}, {MOLAR_VOLUME_BOX, FAILURE_BOX}),
         final_check("ProfileShallowerThanTheLake",
                     [] { lake_profile.points = {{27.9, 9.1e6}, {0.0, 9.1e6}}; },
                     {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
@@ -340,7 +367,13 @@ INSTANTIATE_TEST_SUITE_P(
         PassingCase{"ProfileAsDeepAsTheLake", [] { lake_profile.points = {{28.0, 9.1e6}, {0.0, 9.1e6}}; }},
         PassingCase{"ProfileEqualAreas",
                     [] { lake_profile.points = {{30.0, 5e6}, {5.0, 5e6}, {0.0, 3e6}}; lake_profile.npoints = 3; }},
-        PassingCase{"MinusFiftyDegreesAirIsInRange", [] { forcing_series[AIR_TEMPERATURE].values[0] = -50.0; }}),
+        PassingCase{"MinusFiftyDegreesAirIsInRange", [] { forcing_series[AIR_TEMPERATURE].values[0] = -50.0; }},
+        PassingCase{"SmallMolarVolume", [] { model_parameters.molar_volume = 0.001; }},
+        PassingCase{"SalinityZeroAndOneOstwaldCoefficient",
+                    [] {
+                        model_parameters.solubility_method = OSTWALD_POLYNOMIAL;
+                        model_parameters.ostwald_b3 = 0.0050578;  // no term with a salinity of 0
+                    }}),
     [](const ::testing::TestParamInfo<PassingCase>& info) { return info.param.name; });
 
 // A cone, its area falling to nothing at the bottom, is a sound profile: committed as

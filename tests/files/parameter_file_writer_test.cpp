@@ -131,12 +131,6 @@ TEST_F(ParameterFileWriter, MethodCodesOutsideOneAndTwoHaveNoCoefficientBlock) {
 
 TEST_F(ParameterFileWriter, SchmidtAndOstwaldCoefficientLines) {
     files_test::use_wanninkhof_methods();
-    model_parameters.ostwald_a0 = -58.0931;
-    model_parameters.ostwald_a1 = 90.5069;
-    model_parameters.ostwald_a2 = 22.294;
-    model_parameters.ostwald_b1 = 0.027766;
-    model_parameters.ostwald_b2 = -0.025888;
-    model_parameters.ostwald_b3 = 0.0050578;
     model_parameters.salinity = 35.0;
     const std::vector<std::string> lines = written_lines();
     const long schmidt = index_of(lines, " Coefficients for polynomial parameterization of Schmidt number (Wanninkhof (1992))");

@@ -1,6 +1,6 @@
 #pragma once
-// The ranges of the series that have one, at each bound a value just inside and one just
-// outside: the cases that a series data file, a parameter file and dialog 105 all meet
+// The ranges of the series, at each bound a value just inside and one just outside: the
+// cases that a series data file, a parameter file and the dialogs 105 and 118 all meet
 // alike.
 
 #include <cstdint>
@@ -37,6 +37,23 @@ inline const std::vector<SeriesRangeCase>& series_range_cases() {
     static const char* const PRESSURE_RULE = "  Pressure must be numeric, > 0 and <= 2";
     static const char* const LAKE = " Error in LakeDepth Series:  ";
     static const char* const LAKE_RULE = "  LD must be numeric and LD <= Max LD in LakeArea";
+    static const char* const MIXED = " Error in Mixed-Layer Depth Series:  ";
+    static const char* const MIXED_RULE = "  MLD must be numeric and LakeDepth >= MLD >= 0";
+    static const char* const INFLOW = " Error in Inflow Series:  ";
+    static const char* const INFLOW_RULE = "  Inflow must be numeric and >= 0";
+    static const char* const OUTFLOW = " Error in Outflow Series:  ";
+    static const char* const OUTFLOW_RULE = "  Outflow must be numeric and >= 0";
+    static const char* const INFLOW_HEIGHT_LINE = " Error in Inflow Height Series:  ";
+    static const char* const INFLOW_HEIGHT_RULE = "  Inflow height must be numeric and > 0";
+    static const char* const OUTFLOW_HEIGHT_LINE = " Error in Outflow Height Series:  ";
+    static const char* const OUTFLOW_HEIGHT_RULE = "  Outflow height must be numeric and > 0";
+    static const char* const VOC = " Error in VOC Input Series:  ";
+    static const char* const VOC_RULE = "  VOC Input must be numeric and >0";
+    static const char* const ATM_VOC = " Error in Atm VOC Conc. Series:  ";
+    static const char* const ATM_VOC_RULE = "  Concentration must be numeric";
+    static const char* const EPI_LOSS = " Error in Epilimnion Loss Rate Series:  ";
+    static const char* const HYPO_LOSS = " Error in Hypolimnion Loss Rate Series:  ";
+    static const char* const LOSS_RULE = "  Concentration must be numeric and >= 0.0";
     static const std::vector<SeriesRangeCase> cases{
         {"water_temperature_at_minus_15", WATER_TEMPERATURE, 1062, 112, -15.0, true, 10.0, WATER, WATER_RULE},
         {"water_temperature_below_minus_15", WATER_TEMPERATURE, 1062, 112, -15.000001, false, 10.0, WATER, WATER_RULE},
@@ -57,6 +74,25 @@ inline const std::vector<SeriesRangeCase>& series_range_cases() {
         // Lake depths are tried with a mixed layer of 0 m, which any lake depth holds.
         {"lake_depth_just_above_0", LAKE_DEPTH, 1063, 112, 0.000001, true, 28.0, LAKE, LAKE_RULE},
         {"lake_depth_at_0", LAKE_DEPTH, 1063, 112, 0.0, false, 28.0, LAKE, LAKE_RULE},
+        // The series at least 0, with a lake of 28 m over them.
+        {"mixed_layer_depth_at_0", MIXED_LAYER_DEPTH, 1061, 112, 0.0, true, 5.0, MIXED, MIXED_RULE},
+        {"mixed_layer_depth_below_0", MIXED_LAYER_DEPTH, 1061, 112, -0.000001, false, 5.0, MIXED, MIXED_RULE},
+        {"inflow_at_0", INFLOW_VOLUME, 1054, 112, 0.0, true, 1000.0, INFLOW, INFLOW_RULE},
+        {"inflow_below_0", INFLOW_VOLUME, 1054, 112, -0.000001, false, 1000.0, INFLOW, INFLOW_RULE},
+        {"outflow_at_0", OUTFLOW_VOLUME, 1068, 112, 0.0, true, 1000.0, OUTFLOW, OUTFLOW_RULE},
+        {"outflow_below_0", OUTFLOW_VOLUME, 1068, 112, -0.000001, false, 1000.0, OUTFLOW, OUTFLOW_RULE},
+        {"inflow_height_at_0", INFLOW_HEIGHT, 1187, 112, 0.0, true, 3.0, INFLOW_HEIGHT_LINE, INFLOW_HEIGHT_RULE},
+        {"inflow_height_below_0", INFLOW_HEIGHT, 1187, 112, -0.000001, false, 3.0, INFLOW_HEIGHT_LINE, INFLOW_HEIGHT_RULE},
+        {"outflow_height_at_0", OUTFLOW_HEIGHT, 1186, 112, 0.0, true, 3.0, OUTFLOW_HEIGHT_LINE, OUTFLOW_HEIGHT_RULE},
+        {"outflow_height_below_0", OUTFLOW_HEIGHT, 1186, 112, -0.000001, false, 3.0, OUTFLOW_HEIGHT_LINE, OUTFLOW_HEIGHT_RULE},
+        {"voc_input_at_0", VOC_INPUT, 1014, 102, 0.0, true, 1.0, VOC, VOC_RULE},
+        {"voc_input_below_0", VOC_INPUT, 1014, 102, -0.000001, false, 1.0, VOC, VOC_RULE},
+        {"atm_voc_at_0", ATM_VOC_CONC, 1065, 102, 0.0, true, 0.5, ATM_VOC, ATM_VOC_RULE},
+        {"atm_voc_below_0", ATM_VOC_CONC, 1065, 102, -0.000001, false, 0.5, ATM_VOC, ATM_VOC_RULE},
+        {"epilimnion_loss_rate_at_0", EPILIMNION_LOSS_RATE, 1207, 102, 0.0, true, 0.1, EPI_LOSS, LOSS_RULE},
+        {"epilimnion_loss_rate_below_0", EPILIMNION_LOSS_RATE, 1207, 102, -0.000001, false, 0.1, EPI_LOSS, LOSS_RULE},
+        {"hypolimnion_loss_rate_at_0", HYPOLIMNION_LOSS_RATE, 1211, 102, 0.0, true, 0.05, HYPO_LOSS, LOSS_RULE},
+        {"hypolimnion_loss_rate_below_0", HYPOLIMNION_LOSS_RATE, 1211, 102, -0.000001, false, 0.05, HYPO_LOSS, LOSS_RULE},
     };
     return cases;
 }
