@@ -119,9 +119,9 @@ Lines runtime_lines() {
         lines.emplace_back("Total Time/Time Step exceeds 10,000 data points");
         lines.emplace_back("Modify TOTAL TIME and TIME STEP accordingly");
     }
-    // Slots 7 to 9: the title or a comment holds a line end; its text is not quoted.
+    // The title or a comment holds a line end; its text is not quoted.
     for (std::size_t i = 0; i < TITLE_FIELD_NAMES.size(); ++i) {
-        if (!entry_error_flags.invalid(7 + static_cast<int>(i))) continue;
+        if (!entry_error_flags.invalid(RUNTIME_LINE_END_FIRST_SLOT + static_cast<int>(i))) continue;
         lines.emplace_back();
         lines.push_back(" Error reading " + std::string(TITLE_FIELD_NAMES[i]) +
                         std::string(TITLE_LINE_END_RULE));

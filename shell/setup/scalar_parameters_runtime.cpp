@@ -1,6 +1,7 @@
 // Dialog 110 "Runtime Parameters": run length, output step and integrator tolerance, the
 // test that the run stays within the chart's output points, and the run title and two
-// comments, which only an OK without errors stores.
+// comments, which only an OK without errors stores and which must fit on a line of the
+// parameter file.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -25,9 +26,7 @@ constexpr int OUTPUT_STEP_SLOT = 2;
 constexpr int TOLERANCE_SLOT = 3;
 constexpr int OUTPUT_POINTS_SLOT = 4;  // no field of its own; also the title's text
 constexpr int LAST_TEXT_SLOT = 6;
-// Slots 7 to 9: the title, comment 1 or comment 2 does not fit on a line.
-constexpr int FIRST_LINE_END_SLOT = 7;
-constexpr int LAST_SLOT = FIRST_LINE_END_SLOT + 2;
+constexpr int LAST_SLOT = RUNTIME_LINE_END_FIRST_SLOT + 2;  // slots 7 to 9: line ends
 
 // The three texts, their fields and the members they become, in slots 4 to 6.
 struct TextField {
@@ -81,7 +80,7 @@ void read_positive(const platform::Dialog& dialog, int slot, double& member) {
 // Raises the slot of each text that does not fit on a line of a parameter file.
 void check_title_and_comments(const platform::Dialog& dialog) {
     for (std::size_t i = 0; i < TEXT_FIELDS.size(); ++i) {
-        entry_error_flags.invalid(FIRST_LINE_END_SLOT + static_cast<int>(i)) =
+        entry_error_flags.invalid(RUNTIME_LINE_END_FIRST_SLOT + static_cast<int>(i)) =
             !platform::fits_on_a_line(dialog.get_text(TEXT_FIELDS[i].control_id, SCALAR_FIELD_LENGTH));
     }
 }
