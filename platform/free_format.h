@@ -108,8 +108,9 @@ private:
 bool ends_plain_item(char c);
 bool opens_quoted_item(char c);
 
-// Whether a text can stand on one line of a file and be read back as it is: it holds no
-// line end (LF or CR) and no NUL, which no text file of this program holds.
+// Whether a text can stand on one line of a text file and be read back as it is: it
+// holds no line end (an LF; a CR, which is dropped before an LF and which other programs
+// take for a line end) and no NUL, which a text file does not hold.
 bool fits_on_a_line(std::string_view text);
 
 // A single value typed into a dialog field, read the same way. A text that yields no
