@@ -99,11 +99,19 @@ inline constexpr std::string_view HUMIDITY_FORMAT = "F8.3";
 
 // Titles and comments are filed as one word in 72 characters (A72): every blank up to the
 // last non-blank character of the text becomes '~'; blanks after it stay. A word that
-// holds a comma, a slash or a quote is filed in quotes, its quotes doubled, and then
-// takes the characters it needs.
+// the reader would not take back whole (one with a tab, a comma, a slash or a quote:
+// platform::needs_quotes) is filed in quotes, its quotes doubled, and then takes the
+// characters it needs. A '~' of the text itself is read back as a blank.
 void blanks_to_tildes(std::string& text);
 // The other way: every '~' up to the last non-blank character becomes a blank.
 void tildes_to_blanks(std::string& text);
+
+// A title or comment must fit on a line (platform::fits_on_a_line); the names by which the
+// dialog and the reader refuse one that does not, in file order (the title, comment 1,
+// comment 2), and the rule that follows the name.
+inline constexpr std::array<std::string_view, 3> TITLE_FIELD_NAMES{
+    "SIMULATION TITLE", "COMMENT LINE 1", "COMMENT LINE 2"};
+inline constexpr std::string_view TITLE_LINE_END_RULE = ".  Text must hold no CR, LF or NUL";
 
 // The path line of a series block: the directory up to its last non-blank character (at
 // least its first character), "$$$", and the file name in all its 25 characters.

@@ -70,6 +70,11 @@ std::string_view ostwald_coefficient_fault(const ModelParameters& p) {
     return {};
 }
 
+// The title and the two comments in file order.
+constexpr std::array<std::string ParameterFileScratch::*, 3> TITLE_MEMBERS{
+    &ParameterFileScratch::run_title, &ParameterFileScratch::comment_1,
+    &ParameterFileScratch::comment_2};
+
 enum class LoadOutcome {
     COMPLETE,             // every item was read; the final checks decide
     UNREADABLE,           // an item before the tail could not be read
@@ -283,12 +288,30 @@ private:
     }
 
     // One title or comment: a text item of up to 72 characters, decoded. A read that
-    // finds no item leaves the text as it was.
-    bool read_title_text(std::string& text) {
+    // finds no item leaves the text as it was. A text that cannot stand on a line of the
+    // file (it holds a CR or a NUL) is refused with its field and line.
+    bool read_title_text(std::size_t field) {
+        std::string& text = scratch_.*TITLE_MEMBERS[field];
         std::string item(platform::trim_trailing_blanks(text));
         if (!read_ok(reader_.read({&item}))) return false;
+        if (!platform::fits_on_a_line(item)) refuse_title_text(field);
         text = platform::blank_padded(item, TITLE_LENGTH);
         tildes_to_blanks(text);
+        return true;
+    }
+
+    // The text was read from the line that the reader has just passed.
+    void refuse_title_text(std::size_t field) {
+        scratch_.errors_found = true;
+        report_error_line(scratch_, std::string(" Error in ") + std::string(TITLE_FIELD_NAMES[field]) +
+                                        " on line " + std::to_string(reader_.lines_consumed()) +
+                                        std::string(TITLE_LINE_END_RULE));
+    }
+
+    bool read_title_texts() {
+        for (std::size_t field = 0; field < TITLE_MEMBERS.size(); ++field) {
+            if (!read_title_text(field)) return false;
+        }
         return true;
     }
 
@@ -296,10 +319,7 @@ private:
         scratch_.run_title.assign(TITLE_LENGTH, ' ');
         scratch_.humidity_percent.reset();
         skip_line(reader_);
-        const bool blocks_read = read_title_text(scratch_.run_title) &&
-                                 read_title_text(scratch_.comment_1) &&
-                                 read_title_text(scratch_.comment_2) &&
-                                 read_series_block(EPILIMNION_LOSS_RATE) &&
+        const bool blocks_read = read_title_texts() && read_series_block(EPILIMNION_LOSS_RATE) &&
                                  read_series_block(HYPOLIMNION_LOSS_RATE);
         if (!blocks_read) return fall_back_to_default_tail();
         for (int32_t s : {EPILIMNION_LOSS_RATE, HYPOLIMNION_LOSS_RATE}) check_series(s);

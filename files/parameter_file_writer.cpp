@@ -110,8 +110,9 @@ void write_scalars_and_methods(FileText& out, const ModelParameters& p) {
 
 // A title or comment as one word. An all-blank text is filed as a single '~', which
 // reads back as the blank text (a line of blanks would be passed over by the reader).
-// A word that holds a comma, a slash or a quote is filed in quotes, since the reader
-// would end it there.
+// A word that the reader would not take back whole as it stands (one with a tab, a
+// comma, a slash or a quote) is filed in quotes. The texts fit on a line: the dialog and
+// the reader refuse those that do not.
 std::string title_line(std::string text) {
     text = platform::blank_padded(text, TITLE_LENGTH);
     blanks_to_tildes(text);

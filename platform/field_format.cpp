@@ -544,7 +544,9 @@ constexpr char TEXT_QUOTE = '\'';
 }  // namespace
 
 bool needs_quotes(std::string_view text) {
-    return text.find_first_of(" ,/'\"") != std::string_view::npos;
+    return text.empty() || std::any_of(text.begin(), text.end(), [](char c) {
+               return ends_plain_item(c) || opens_quoted_item(c);
+           });
 }
 
 std::string quoted_text(std::string_view text) {

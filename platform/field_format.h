@@ -63,9 +63,11 @@ std::string format_general(double value, int width, int digits);     // Gw.d
 std::string format_text(std::string_view text, int width);           // An
 
 // Texts written to be read back free-format as one text item: whether a text needs quotes
-// for that (it holds a blank, a comma, a slash or a quote, where an item without quotes
-// would end or be taken for a quoted one), and the text in quotes, with every quote of its
-// own doubled.
+// for that, and the text in quotes, with every quote of its own doubled. A text needs them
+// when it is empty or holds a character at which the reader ends an item without quotes
+// (a blank, a tab, a comma, a slash) or a quote, which would open a quoted item at its
+// start. A text that does not fit on a line (fits_on_a_line) cannot be read back in any
+// form.
 bool needs_quotes(std::string_view text);
 std::string quoted_text(std::string_view text);
 

@@ -137,7 +137,7 @@ public:
                 return {ItemKind::NULL_VALUE, {}, false};
             }
             if (text()[pos_] == '/') return {ItemKind::SLASH, {}, false};
-            Item item = text()[pos_] == '\'' || text()[pos_] == '"' ? quoted_value() : plain_value();
+            Item item = opens_quoted_item(text()[pos_]) ? quoted_value() : plain_value();
             skip_separator();
             return item;
         }
@@ -163,7 +163,7 @@ private:
         const std::size_t start = pos_;
         while (pos_ < text().size()) {
             const char c = text()[pos_];
-            if (is_blank(c) || c == ',' || c == '/') break;
+            if (ends_plain_item(c)) break;
             ++pos_;
         }
         return {ItemKind::VALUE, text().substr(start, pos_ - start), false};
@@ -335,6 +335,14 @@ bool FreeFormatReader::at_end() { return lines_.current() == nullptr; }
 int FreeFormatReader::lines_consumed() const { return lines_.lines_passed(); }
 
 int FreeFormatReader::error() const { return lines_.error(); }
+
+bool ends_plain_item(char c) { return is_blank(c) || c == ',' || c == '/'; }
+
+bool opens_quoted_item(char c) { return c == '\'' || c == '"'; }
+
+bool fits_on_a_line(std::string_view text) {
+    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+}
 
 ReadStatus read_value(std::string_view text, double& value) {
     return read_single_value(text, &value);

@@ -101,6 +101,18 @@ private:
     LineCursor lines_;
 };
 
+// How a text item is taken, for writers of texts that are read back as one item: an item
+// not in quotes ends at the first character for which ends_plain_item holds (a blank, a
+// tab, a comma or a slash), and an item that starts with a character for which
+// opens_quoted_item holds (a quote or a double quote) is a quoted one.
+bool ends_plain_item(char c);
+bool opens_quoted_item(char c);
+
+// Whether a text can stand on one line of a text file and be read back as it is: it
+// holds no line end (an LF; a CR, which is dropped before an LF and which other programs
+// take for a line end) and no NUL, which a text file does not hold.
+bool fits_on_a_line(std::string_view text);
+
 // A single value typed into a dialog field, read the same way. A text that yields no
 // value of the kind required (blank, a word for a number), or holds a further item after
 // the value ("1,5", "5 abc", "1 2", "5 /"), is BAD_VALUE.

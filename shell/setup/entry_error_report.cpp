@@ -7,6 +7,7 @@
 #include "engine/model_data.h"
 #include "engine/run_control.h"
 #include "engine/series_table.h"
+#include "files/parameter_file_format.h"
 #include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/message_buffers.h"
@@ -117,6 +118,13 @@ Lines runtime_lines() {
         lines.emplace_back();
         lines.emplace_back("Total Time/Time Step exceeds 10,000 data points");
         lines.emplace_back("Modify TOTAL TIME and TIME STEP accordingly");
+    }
+    // The title or a comment holds a line end; its text is not quoted.
+    for (std::size_t i = 0; i < TITLE_FIELD_NAMES.size(); ++i) {
+        if (!entry_error_flags.invalid(RUNTIME_LINE_END_FIRST_SLOT + static_cast<int>(i))) continue;
+        lines.emplace_back();
+        lines.push_back(" Error reading " + std::string(TITLE_FIELD_NAMES[i]) +
+                        std::string(TITLE_LINE_END_RULE));
     }
     return lines;
 }

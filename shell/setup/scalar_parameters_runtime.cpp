@@ -1,13 +1,16 @@
 // Dialog 110 "Runtime Parameters": run length, output step and integrator tolerance, the
 // test that the run stays within the chart's output points, and the run title and two
-// comments, which only an OK without errors stores.
+// comments, which only an OK without errors stores and which must fit on a line of the
+// parameter file.
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/constants.h"
 #include "engine/model_data.h"
+#include "files/parameter_file_format.h"
 #include "platform/field_format.h"
+#include "platform/free_format.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/scalar_parameters.h"
 #include "shell/setup/scalar_parameters_shared.h"
@@ -23,6 +26,7 @@ constexpr int OUTPUT_STEP_SLOT = 2;
 constexpr int TOLERANCE_SLOT = 3;
 constexpr int OUTPUT_POINTS_SLOT = 4;  // no field of its own; also the title's text
 constexpr int LAST_TEXT_SLOT = 6;
+constexpr int LAST_SLOT = RUNTIME_LINE_END_FIRST_SLOT + 2;  // slots 7 to 9: line ends
 
 // The three texts, their fields and the members they become, in slots 4 to 6.
 struct TextField {
@@ -73,6 +77,14 @@ void read_positive(const platform::Dialog& dialog, int slot, double& member) {
     }
 }
 
+// Raises the slot of each text that does not fit on a line of a parameter file.
+void check_title_and_comments(const platform::Dialog& dialog) {
+    for (std::size_t i = 0; i < TEXT_FIELDS.size(); ++i) {
+        entry_error_flags.invalid(RUNTIME_LINE_END_FIRST_SLOT + static_cast<int>(i)) =
+            !platform::fits_on_a_line(dialog.get_text(TEXT_FIELDS[i].control_id, SCALAR_FIELD_LENGTH));
+    }
+}
+
 void store_title_and_comments(const platform::Dialog& dialog) {
     for (std::size_t i = 0; i < TEXT_FIELDS.size(); ++i) {
         std::string& text = entry_error_flags.text(OUTPUT_POINTS_SLOT + static_cast<int>(i));
@@ -101,7 +113,7 @@ void on_runtime_parameters_menu(bool) {
     if (!refused_for_run_in_progress()) {
         platform::Dialog dialog;
         show_until_entries_pass(
-            OUTPUT_POINTS_SLOT, [&](bool first) { show_runtime_dialog(dialog, first); },
+            LAST_SLOT, [&](bool first) { show_runtime_dialog(dialog, first); },
             [] { report_setup_entry_errors(RUNTIME_PARAMETERS_DIALOG); });
     }
     close_message_window();
@@ -116,7 +128,8 @@ void on_runtime_parameters_ok(platform::Dialog& dialog, int, platform::DialogEve
     // With the values now held: a field that failed keeps its earlier value here.
     entry_error_flags.invalid(OUTPUT_POINTS_SLOT) =
         p.total_time_years * DAYS_PER_YEAR / p.output_step_days > MAX_OUTPUT_POINTS;
-    if (!entry_error_flags.any_raised(OUTPUT_POINTS_SLOT)) store_title_and_comments(dialog);
+    check_title_and_comments(dialog);
+    if (!entry_error_flags.any_raised(LAST_SLOT)) store_title_and_comments(dialog);
     close_with_ok(dialog);
 }
 
@@ -125,6 +138,6 @@ void on_runtime_parameters_cancel(platform::Dialog& dialog, int, platform::Dialo
     model_parameters.total_time_years = cancel_values.total_time_years;
     model_parameters.output_step_days = cancel_values.output_step_days;
     model_parameters.tolerance = cancel_values.tolerance;
-    clear_slots(RUN_LENGTH_SLOT, OUTPUT_POINTS_SLOT);
+    clear_slots(RUN_LENGTH_SLOT, LAST_SLOT);
     close_with_ok(dialog);
 }

@@ -12,6 +12,10 @@ inline constexpr int32_t RUNTIME_PARAMETERS_DIALOG = 110;
 inline constexpr int32_t HYDROGRAPHICAL_DIALOG = 112;
 inline constexpr int32_t RUNTIME_VOC_DIALOG = 116;
 
+// Dialog 110 raises entry error slots 7 to 9 when its title, comment 1 or comment 2 does
+// not fit on a line of a parameter file; the report names the text.
+inline constexpr int RUNTIME_LINE_END_FIRST_SLOT = 7;
+
 // Dialog 112.
 inline constexpr int POINT_COUNT_EDIT = 1193;
 inline constexpr int ENTER_PROFILE_BUTTON = 1064;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/model_data.h"
 #include "engine/run_control.h"
@@ -218,6 +219,49 @@ TEST(ScalarParametersFreshProgram, ReadsTheFileRunsAndDescribesItsSetUp) {
     });
     test_support::write_file_bytes(qEnvironmentVariable(SET_UP_FILE_VARIABLE).toStdString(),
                                    describe_set_up());
+}
+
+// ---- A tab typed into the title -----------------------------------------------------------
+
+// Dialog 110 refuses a comment pasted as two lines, naming it, and takes a title and a
+// comment with tabs; the file holds them in quotes and the reader gives them back.
+TEST_F(ScalarParametersE2e, TabsTypedInTheTitleAndACommentAreWrittenAndReadBackAsTyped) {
+    test_support::TemporaryDirectory directory;
+    const std::string path = directory.file("tabs.par");
+    std::vector<std::string> report;
+    e2e::run_script([&] {
+        e2e::choose_menu("&Runtime Parameters");
+        ASSERT_TRUE(e2e::next_dialog(110));
+        e2e::type(110, 1087, "Lake\tA");
+        e2e::type(110, 1085, "two\nlines");
+        e2e::click(110, 1);
+        e2e::ModalWindow box;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+        report = e2e::text_window_view("RUNTIME PARAMETER INPUT ERRORS").lines;
+        e2e::answer_box(" Error in runtime parameters\nCheck error window and re-enter",
+                        " PARAMETER SETUP ERROR", ANSWER_OK);
+        ASSERT_TRUE(e2e::next_dialog(110));
+        e2e::type(110, 1087, "Lake\tA");
+        e2e::type(110, 1085, "\t");
+        e2e::click(110, 1);
+        ASSERT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
+        e2e::choose_menu("&Write VOC Parameter File");
+        e2e::choose_file("Write Parameter File", path);
+        ASSERT_TRUE(e2e::wait_until([&] { return !file_text(path).empty(); }));
+        e2e::on_gui([] {
+            model_parameters.run_title.assign(TITLE_LENGTH, ' ');
+            model_parameters.comment_1.assign(TITLE_LENGTH, ' ');
+        });
+        e2e::read_parameter_file(path);
+    });
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        " Error reading COMMENT LINE 1.  Text must hold no CR, LF or NUL"),
+              report.end());
+    EXPECT_NE(file_text(path).find("\r\n'Lake\tA'" + std::string(TITLE_LENGTH - 8, ' ') +
+                                   "\r\n'\t'" + std::string(TITLE_LENGTH - 3, ' ') + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(model_parameters.run_title, platform::blank_padded("Lake\tA", TITLE_LENGTH));
+    EXPECT_EQ(model_parameters.comment_1, platform::blank_padded("\t", TITLE_LENGTH));
 }
 
 }  // namespace

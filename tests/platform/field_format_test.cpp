@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/free_format.h"
+
 namespace {
 
 using platform::format_exponent;
@@ -259,6 +261,41 @@ TEST(Records, ResultsLineHasTheWidthsOfItsFields) {
     const auto line = format_record(
         "(F8.2,4E14.4,2F8.2,F9.4,F6.1,3E11.3,E12.3,E14.4,I5,8E14.4)", values);
     EXPECT_EQ(line.size(), 271u);
+}
+
+}  // namespace
+
+namespace {
+
+// A text written as needs_quotes asks, then read as one text item, is the text again: for
+// every byte that fits on a line, alone, inside a word, at its start and at its end. A
+// text written bare is one the reader takes whole.
+TEST(QuotedText, EveryTextThatFitsOnALineReadsBackAsOneItem) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string b(1, static_cast<char>(byte));
+        for (const std::string& text : {b, "a" + b + "b", b + "ab", "ab" + b}) {
+            if (!platform::fits_on_a_line(text)) continue;
+            const bool quoted = platform::needs_quotes(text);
+            const std::string written = quoted ? platform::quoted_text(text) : text;
+            platform::FreeFormatReader reader({written + "   ", "next"});
+            std::string item = "unread";
+            ASSERT_EQ(reader.read({&item}), platform::ReadStatus::OK) << "byte " << byte;
+            EXPECT_EQ(item, text) << "byte " << byte << " written as [" << written << "]";
+            EXPECT_EQ(reader.lines_consumed(), 1) << "byte " << byte;
+        }
+    }
+    EXPECT_FALSE(platform::needs_quotes("a~b\x80\x7f\v"));
+    EXPECT_TRUE(platform::needs_quotes("a\tb"));
+    EXPECT_TRUE(platform::needs_quotes(""));
+}
+
+TEST(QuotedText, ALineEndOrANulDoesNotFitOnALine) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool line_end = byte == '\n' || byte == '\r' || byte == 0;
+        EXPECT_EQ(platform::fits_on_a_line("a" + std::string(1, static_cast<char>(byte)) + "b"),
+                  !line_end)
+            << "byte " << byte;
+    }
 }
 
 }  // namespace

@@ -369,6 +369,49 @@ TEST_F(ScalarParametersTest, ErrorsLeaveTitleAndCommentsAsTheyWereAndOfferThemAg
     EXPECT_EQ(windows[0].title, "RUNTIME PARAMETER INPUT ERRORS");
 }
 
+// A title or comment that a line of the parameter file cannot hold (a CR, an LF or a NUL)
+// fails the OK with its field named; the texts are not stored and the dialog offers them
+// as it first showed them. A tab is a text like any other and is stored.
+TEST_F(ScalarParametersTest, ATitleOrCommentWithALineEndFailsTheOkWithItsFieldNamed) {
+    const ModelParameters before = model_parameters;
+    const std::string rule = ".  Text must hold no CR, LF or NUL";
+    expect(110)
+        .type(RUN_TITLE_EDIT, "a\rb")
+        .type(COMMENT_1_EDIT, "tab\tstored")
+        .type(COMMENT_2_EDIT, "two\nlines")
+        .press(platform::DIALOG_OK);
+    expect(110)
+        .inspect([&](const platform::Dialog& dialog) {
+            EXPECT_EQ(model_parameters.run_title, before.run_title);
+            EXPECT_EQ(model_parameters.comment_1, before.comment_1);
+            EXPECT_EQ(model_parameters.comment_2, before.comment_2);
+            EXPECT_EQ(dialog.text(RUN_TITLE_EDIT), platform::trim_trailing_blanks(before.run_title));
+        })
+        .type(RUN_TITLE_EDIT, "Run\t1")
+        .type(COMMENT_1_EDIT, std::string("nul\0", 4))
+        .press(platform::DIALOG_OK);
+    expect(110)
+        .type(RUN_TITLE_EDIT, "Run\t1")
+        .type(COMMENT_1_EDIT, "\t")
+        .type(COMMENT_2_EDIT, "")
+        .press(platform::DIALOG_OK);
+    on_runtime_parameters_menu(false);
+
+    expect_script_played();
+    const auto windows = scripted().closed_text_windows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0].title, "RUNTIME PARAMETER INPUT ERRORS");
+    EXPECT_THAT(windows[0].lines, ElementsAre("", " Error reading SIMULATION TITLE" + rule, "",
+                                              " Error reading COMMENT LINE 2" + rule));
+    EXPECT_THAT(windows[1].lines, ElementsAre("", " Error reading COMMENT LINE 1" + rule));
+    EXPECT_THAT(box_texts(), ElementsAre(" Error in runtime parameters\nCheck error window and re-enter",
+                                         " Error in runtime parameters\nCheck error window and re-enter"));
+    EXPECT_EQ(model_parameters.run_title, platform::blank_padded("Run\t1", TITLE_LENGTH));
+    EXPECT_EQ(model_parameters.comment_1, platform::blank_padded("\t", TITLE_LENGTH));
+    EXPECT_EQ(model_parameters.comment_2, std::string(TITLE_LENGTH, ' '));
+    EXPECT_FALSE(entry_error_flags.any_raised(ENTRY_SLOT_COUNT));
+}
+
 TEST_F(ScalarParametersTest, RuntimeCancelPutsBackTheValuesOfTheFirstShowingAfterTwoFailedOks) {
     expect(110).type(RUN_LENGTH_EDIT, "4").type(OUTPUT_STEP_EDIT, "x").press(platform::DIALOG_OK);
     expect(110).type(OUTPUT_STEP_EDIT, "2").type(TOLERANCE_EDIT, "-3").press(platform::DIALOG_OK);

@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Varnel's \"deep\" lake", "'quoted'", "\""},
                         {"Varnel's \"deep\" lake", "'quoted'", "\""}},
         TypedTitlesCase{"tildes", {"a~b ~c", "~", "x, ~y/"}, {"a b  c", "", "x;  y/"}},
+        TypedTitlesCase{"tabs", {"a\tb", "\t", " \tx\t"}, {"a\tb", "\t", " \tx\t"}},
         TypedTitlesCase{"seventy_two_characters",
                         {SEVENTY_TWO, SEVENTY_TWO, std::string(71, 'z') + "'"},
                         {as_held(SEVENTY_TWO), as_held(SEVENTY_TWO), std::string(71, 'z') + "'"}}),
