@@ -140,7 +140,7 @@ std::string forcing_phrase(const RunFault& fault) {
 }
 
 std::string shown_time(double t) {
-    std::string text = platform::format_fixed(t, 16, 2);
+    std::string text = platform::format_fixed(t, 24, 2);
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
