@@ -182,7 +182,8 @@ int report_run_end(int ifail, const SoundnessWatch& watch, bool state_lost) {
 // the state unscaled. The run ends, as an integrator failure with code MODEL_NOT_SOUND,
 // at the first evaluation whose exchange leaves its domain, at the first output point
 // whose exchange fails, and at the first output point whose state is not finite
-// (run_fault.h); neither that point nor a later one is plotted or written. The driver's code, or MODEL_NOT_SOUND after its box.
+// (run_fault.h); neither that point nor a later one is plotted or written. The driver's
+// code, or MODEL_NOT_SOUND after its box.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};

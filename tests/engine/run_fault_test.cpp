@@ -144,7 +144,8 @@ TEST_F(RunFaultTest, SolubilityVapourPressureEvaporationAndEquilibriumHoldOverTh
                 ASSERT_TRUE(std::isfinite(e) && e > 0.0) << water << " " << air << " " << wind;
                 if (water < DYNAMIC_VISCOSITY_ZERO) {
                     const double kl = transfer_velocity(0.0);
-                    ASSERT_TRUE(std::isfinite(kl) && kl >= 0.0) << water << " " << air << " " << wind;
+                    ASSERT_TRUE(std::isfinite(kl) && kl >= 0.0)
+                        << water << " " << air << " " << wind;
                     ASSERT_EQ(kl > 0.0, wind > 0.0);
                 }
             }

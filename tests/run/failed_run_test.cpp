@@ -31,7 +31,9 @@ void set_september_water(double temperature) {
     prepare_daily_series(WATER_TEMPERATURE);
 }
 
-double line_time(const std::string& line) { return std::strtod(line.substr(0, 8).c_str(), nullptr); }
+double line_time(const std::string& line) {
+    return std::strtod(line.substr(0, 8).c_str(), nullptr);
+}
 double line_water(const std::string& line) {
     return std::strtod(line.substr(72, 8).c_str(), nullptr);
 }
