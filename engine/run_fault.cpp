@@ -66,6 +66,14 @@ constexpr std::array<QuantityFacts, 10> QUANTITY_TABLE{{
     {FaultQuantity::STATE_RATE, "", "", STATE_FORCING, 0.0},
 }};
 
+constexpr bool in_quantity_order() {
+    for (std::size_t i = 0; i < QUANTITY_TABLE.size(); ++i) {
+        if (QUANTITY_TABLE[i].quantity != static_cast<FaultQuantity>(i)) return false;
+    }
+    return true;
+}
+static_assert(in_quantity_order());
+
 // The components of the state, in ModelComponent order.
 struct ComponentFacts {
     std::string_view name;
