@@ -48,6 +48,11 @@ double water_kinematic_viscosity(double temperature) {
                  -single(9.66507e-8f), temperature);
 }
 
+double schmidt_polynomial(double temperature) {
+    const ModelParameters& p = model_parameters;
+    return cubic(p.schmidt_d0, p.schmidt_d1, p.schmidt_d2, p.schmidt_d3, temperature);
+}
+
 double diffusivity(double temperature, std::int32_t method) {
     const ModelParameters& p = model_parameters;
     switch (method) {
@@ -56,8 +61,7 @@ double diffusivity(double temperature, std::int32_t method) {
                (water_dynamic_viscosity(temperature) *
                 std::pow(p.molar_volume, single(0.6f)));
     case SCHMIDT_POLYNOMIAL: {
-        const double schmidt =
-            cubic(p.schmidt_d0, p.schmidt_d1, p.schmidt_d2, p.schmidt_d3, temperature);
+        const double schmidt = schmidt_polynomial(temperature);
         return schmidt == 0.0 ? 0.0 : water_kinematic_viscosity(temperature) / schmidt;
     }
     default:
@@ -84,6 +88,16 @@ double solubility(double temperature, std::int32_t method) {
     }
 }
 
+SchmidtTerms schmidt_terms(double water_temperature) {
+    SchmidtTerms terms{};
+    terms.diffusivity = diffusivity(water_temperature, model_parameters.diffusivity_method);
+    terms.kinematic_viscosity = water_kinematic_viscosity(water_temperature);
+    terms.schmidt_number = terms.kinematic_viscosity / terms.diffusivity;
+    return terms;
+}
+
+bool wind_drives_exchange(double wind_speed) { return wind_speed > 0.0; }
+
 double air_side_transfer_velocity(double wind_speed, double air_temperature) {
     return wind_speed * single(0.15f) * single(0.01f) *
            air_temperature_correction(air_temperature) *
@@ -105,11 +119,9 @@ double saturation_vapour_pressure(double water_temperature) {
 
 double transfer_velocity(double t) {
     const SurfaceForcing f = surface_forcing_at(t);
-    if (!(f.wind_speed > 0.0)) return 0.0;  // still air, or a wind that is not a number
-    const ModelParameters& p = model_parameters;
-    const double d = diffusivity(f.water_temperature, p.diffusivity_method);
-    const double h = solubility(f.water_temperature, p.solubility_method);
-    const double schmidt = water_kinematic_viscosity(f.water_temperature) / d;
+    if (!wind_drives_exchange(f.wind_speed)) return 0.0;
+    const double h = solubility(f.water_temperature, model_parameters.solubility_method);
+    const double schmidt = schmidt_terms(f.water_temperature).schmidt_number;
     const double ka = air_side_transfer_velocity(f.wind_speed, f.air_temperature);  // m/s
     const double kw = water_side_transfer_velocity(f.wind_speed, schmidt);           // m/s
     return 86400.0 / (1.0 / kw + h * GAS_CONSTANT * kelvin(f.water_temperature) / ka);

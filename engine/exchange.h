@@ -16,6 +16,10 @@ double water_dynamic_viscosity(double temperature);
 // Kinematic viscosity of water nu(T) in cm^2/s, T in degrees C.
 double water_kinematic_viscosity(double temperature);
 
+// The Schmidt polynomial Sc(T) = schmidt_d0 + schmidt_d1 T + schmidt_d2 T^2 + schmidt_d3 T^3
+// of the set-up, T in degrees C.
+double schmidt_polynomial(double temperature);
+
 // Molecular diffusivity D of the compound in water (cm^2/s) at the water temperature
 // (degrees C). method is a DiffusivityMethod code: MOLAR_VOLUME_FORM (Wilke-Chang, from
 // molar_volume) or SCHMIDT_POLYNOMIAL (nu(T) / Sc(T) with schmidt_d0..d3; 0 when Sc(T) is
@@ -26,6 +30,19 @@ double diffusivity(double temperature, std::int32_t method);
 // method is a SolubilityMethod code: EXP_AB (1 / exp(A - B/TK)) or OSTWALD_POLYNOMIAL
 // (Wanninkhof's Ostwald form with salinity). Any other code gives not-a-number.
 double solubility(double temperature, std::int32_t method);
+
+// The Schmidt number of the compound in water and what it is computed from, at a water
+// temperature (degrees C); the diffusivity by the set-up's diffusivity_method.
+struct SchmidtTerms {
+    double diffusivity;          // D, cm^2/s
+    double kinematic_viscosity;  // nu(T), cm^2/s
+    double schmidt_number;       // Sc = nu(T) / D
+};
+SchmidtTerms schmidt_terms(double water_temperature);
+
+// Whether a wind speed (m/s) drives the air-water exchange: above 0. In still air (or a
+// wind that is not a number) the transfer velocity is 0 and reads nothing else.
+bool wind_drives_exchange(double wind_speed);
 
 // Air-side transfer velocity of the compound ka (m/s) at wind speed U (m/s) and air
 // temperature Ta (degrees C), for the compound's molecular_weight.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "engine/piecewise_integration.h"
 #include "engine/results_file.h"
 #include "engine/run_control.h"
+#include "engine/run_fault.h"
 #include "engine/scaled_model.h"
 #include "engine/stratification_changes.h"
 #include "platform/field_format.h"
@@ -35,9 +37,9 @@ constexpr double FORCING_PIECE_DAYS = 0.5;
 // Relative distance from the end of the run within which an output time is the end
 // itself: a few units in the last place, what rounding of a decimal output step leaves.
 constexpr double RUN_END_ROUNDING = 4.0 * 2.220446049250313e-16;
-// The failure code of a run whose state stopped being finite, reported as the driver
-// reports its own failures (codes 1 to 7), in the mode the run passes the driver.
-constexpr int STATE_NOT_FINITE = 8;
+// The failure code of a run whose model stopped being sound (run_fault.h), reported as
+// the driver reports its own failures (codes 1 to 7), in the mode the run passes the driver.
+constexpr int MODEL_NOT_SOUND = 8;
 constexpr int RUN_REPORT_MODE = 0;  // a fatal-error box
 // Characters of each of the worker's message buffers.
 constexpr std::size_t MESSAGE_BUFFER_LENGTH = 255;
@@ -137,30 +139,73 @@ bool prepare_results_output() {
            platform::ANSWER_YES;
 }
 
+// What a run has seen of its model's soundness, evaluation by evaluation.
+struct SoundnessWatch {
+    // The first evaluation whose exchange left its domain, or output point whose exchange
+    // failed (its results line reads the exchange there): the run ends.
+    std::optional<RunFault> fault;
+    // The first evaluation whose values were not all finite, told when the run fails.
+    std::optional<RunFault> non_finite;
+
+    void check_domain(double t) {
+        if (!fault) fault = exchange_domain_fault(t);
+    }
+    void check_output_point(double t) {
+        if (!fault) fault = exchange_fault(t);
+    }
+    void check_values(double t, std::span<const double> y, std::span<const double> f) {
+        if (!non_finite) non_finite = non_finite_fault(t, y, f);
+    }
+    std::optional<RunFault> cause() const { return fault ? fault : non_finite; }
+};
+
+// After the integration: a run whose model stopped being sound shows the integrator's
+// box, unless the driver has shown its own for a failure of its own, and a failed run
+// then the box of its cause when one was seen. The run's code.
+int report_run_end(int ifail, const SoundnessWatch& watch, bool state_lost) {
+    const bool driver_reported = ifail != 0 && ifail != RKM_STOPPED_BY_OUTPUT;
+    if ((watch.fault || state_lost) && !driver_reported) {
+        ifail = report_integrator_error(RUN_REPORT_MODE, MODEL_NOT_SOUND, " RKMINT ");
+    }
+    const std::optional<RunFault> cause = watch.cause();
+    if (ifail > 0 && cause) {
+        show_worker_box(run_fault_text(*cause), "Model Status", platform::MESSAGE_EXCLAMATION);
+    }
+    return ifail;
+}
+
 // Integrates model_state from 0 to x_end in scaled form (scaled_model.h), so that the
 // tolerance applies to every quantity relative to its own scale, and piece by piece
 // between the half days where the forcing bends or jumps and the times where the flow
 // case changes (flow_case_changes.h), with the hypolimnion's onset and end at half days
 // treated as stratification_changes.h describes; the output handler and model_state see
-// the state unscaled. The driver's code, or STATE_NOT_FINITE after its box when the state
-// at an output point was not finite.
+// the state unscaled. The run ends, as an integrator failure with code MODEL_NOT_SOUND,
+// at the first evaluation whose exchange leaves its domain, at the first output point
+// whose exchange fails, and at the first output point whose state is not finite
+// (run_fault.h); neither that point nor a later one is plotted or written. The driver's
+// code, or MODEL_NOT_SOUND after its box.
 int integrate_run(double x_end) {
     const StateScales scales = current_state_scales(model_state.c_epi());
     std::array<double, MODEL_STATE_SIZE> scaled{};
     scale_state(scales, model_state.values, scaled);
-    auto counted_model = [](double t, std::span<double> y, std::span<double> f) {
+    SoundnessWatch watch;
+    auto counted_model = [&watch](double t, std::span<double> y, std::span<double> f) {
         ++derivative_evaluations;
+        watch.check_domain(t);
         compute_model_derivatives(t, y, f);
     };
     // Where the hypolimnion appears or vanishes (stratification_changes.h).
     StratificationChanges changes;
-    auto lake_model = [&changes, &counted_model](double t, std::span<double> y,
-                                                 std::span<double> f) {
+    auto lake_model = [&changes, &counted_model, &watch](double t, std::span<double> y,
+                                                         std::span<double> f) {
         changes.evaluate(t, y, f, counted_model);
+        watch.check_values(t, y, f);
     };
-    auto derivatives = [&scales, &lake_model](double t, std::span<double> z,
-                                              std::span<double> g) {
-        scaled_derivatives(scales, lake_model, t, z, g);
+    // Once the run is to end, the state stands still until the next output point ends it.
+    auto derivatives = [&scales, &lake_model, &watch](double t, std::span<double> z,
+                                                      std::span<double> g) {
+        if (!watch.fault) scaled_derivatives(scales, lake_model, t, z, g);
+        if (watch.fault) std::fill(g.begin(), g.end(), 0.0);
     };
     auto lake_output = [](double& t, std::span<const double> y) {
         std::array<double, MODEL_STATE_SIZE> state{};
@@ -168,11 +213,14 @@ int integrate_run(double x_end) {
         show_lake_state(t, state);
         return handle_output_point(t, state);
     };
-    // A state that is no longer finite is neither plotted nor written: the integration
-    // ends there as a failure.
     bool state_lost = false;
-    auto output = [&scales, &lake_output, &state_lost](double& t, std::span<const double> z) {
-        if (!std::ranges::all_of(z, [](double v) { return std::isfinite(v); })) {
+    auto output = [&scales, &lake_output, &watch, &state_lost](double& t,
+                                                               std::span<const double> z) {
+        watch.check_output_point(t);
+        if (watch.fault) return OutputAction::STOP;
+        if (!all_finite(z)) {
+            const std::array<double, MODEL_STATE_SIZE> no_rates{};
+            watch.check_values(t, z, no_rates);
             state_lost = true;
             return OutputAction::STOP;
         }
@@ -194,10 +242,7 @@ int integrate_run(double x_end) {
                         model_parameters.tolerance, MIXED, derivatives, output,
                         driver_workspace, ifail, prepare_piece, next_flow_case_change);
     unscale_state(scales, scaled, model_state.values);
-    if (state_lost) {
-        ifail = report_integrator_error(RUN_REPORT_MODE, STATE_NOT_FINITE, " RKMINT ");
-    }
-    return ifail;
+    return report_run_end(ifail, watch, state_lost);
 }
 
 void close_completed_results_file() {
@@ -356,8 +401,10 @@ void run_model() {
     run_control.paused = false;
     if (!prepare_results_output()) run_control.running = false;
     if (run_control.running) {
-        if (integrate_run(x_end) == RKM_STOPPED_BY_OUTPUT) return;
-        show_worker_box("Run completed", "Model Status", platform::MESSAGE_OK);
+        const int code = integrate_run(x_end);
+        if (code == RKM_STOPPED_BY_OUTPUT) return;
+        // A failed run has shown its boxes and is not reported as completed.
+        if (code == 0) show_worker_box("Run completed", "Model Status", platform::MESSAGE_OK);
         run_control.running = false;
     } else {
         show_worker_box("Run stopped by user", "Model Status", platform::MESSAGE_OK);

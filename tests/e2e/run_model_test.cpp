@@ -1,6 +1,7 @@
 // The real program under the offscreen platform, driven through its menus: a parameter
 // file read, a results file named, a run started and answered to its end; and a run
 // paused, held, continued and stopped while the GUI stays responsive.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMetaObject>
@@ -184,6 +185,45 @@ TEST_F(RunModelTest, ARunStartedFromTheMenusWritesEveryOutputPointAndDrawsItsCha
     ASSERT_EQ(results_chart.stored_points, 731);
     expect_curves_at_their_stored_points(chart);
     EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/run_finished_frame.png"));
+}
+
+// Saves a picture of the box shown now, as `name` in the artefact directory.
+void save_box_picture(const QString& name) {
+    const bool saved = e2e::on_gui([&name] {
+        QWidget* box = QApplication::activeModalWidget();
+        return box != nullptr && box->grab().save(QString(UDODA_ARTEFACT_DIR) + "/" + name);
+    });
+    EXPECT_TRUE(saved) << name.toStdString();
+}
+
+TEST_F(RunModelTest, WaterAt70DegreesInSeptemberEndsTheRunWithTheBoxThatSaysWhy) {
+    std::string text = parameter_file("Hot September", "1.000");
+    const std::string temperatures = "   25.70   25.90   21.10";
+    text.replace(text.find(temperatures), temperatures.size(), "   25.70   70.00   21.10");
+    e2e::run_script([&] {
+        read_set_up_and_name_results(text);
+        e2e::choose_menu("&Start Model");
+        e2e::ModalWindow integrator;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, integrator));
+        save_box_picture("run_failed_integrator_box.png");
+        // The box shows the integrator's text without its trailing blanks.
+        e2e::answer_box(platform::blank_padded(" Fatal error detected by routine:  RKMINT ", 50) +
+                            " <> ifail =   8",
+                        "Integrator error detected", ANSWER_OK);
+        e2e::ModalWindow cause;
+        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, cause));
+        save_box_picture("run_failed_cause_box.png");
+        e2e::answer_box("Run ended at day 256.89:\n"
+                        "the dynamic viscosity of water is -0.124527E-05 cP, not above 0,\n"
+                        "with the water at 68.3223 deg-C.\n"
+                        "Its formula holds for water below 68.3222 deg-C.",
+                        "Model Status", ANSWER_OK);
+        e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
+    });
+    const std::vector<std::string> lines = file_lines(results_path_);
+    ASSERT_EQ(lines.size(), 258u);  // the header and days 0 to 256
+    EXPECT_EQ(lines.back().substr(0, 8), "  256.00");
 }
 
 TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {

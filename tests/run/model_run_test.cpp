@@ -223,7 +223,13 @@ TEST_F(ModelRunTest, AStateThatStopsBeingFiniteEndsTheRunAsAnIntegratorFailure) 
     EXPECT_EQ(boxes[0].text, platform::blank_padded(" Fatal error detected by routine:  RKMINT ", 50) +
                                  platform::blank_padded(" <> ifail =   8", 50) + " ");
     EXPECT_EQ(boxes[0].caption, "Integrator error detected");
-    EXPECT_EQ(boxes[1].text, "Run completed");
+    // The cause follows, and the failed run is not reported as completed.
+    EXPECT_EQ(boxes[1].text.rfind("Run ended at day 0.00:\n"
+                                  "the epilimnion volume is 0 m^3, not above 0,\n",
+                                  0),
+              0u)
+        << boxes[1].text;
+    EXPECT_EQ(boxes[1].caption, "Model Status");
     EXPECT_EQ(boxes[2].caption, "Closed Output File");
     EXPECT_FALSE(results_file.results_file_open);
     EXPECT_FALSE(run_control.running);

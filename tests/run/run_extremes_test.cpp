@@ -1,10 +1,12 @@
 // Whole runs at the extremes of what the set-up accepts: each either completes with
 // finite, non-negative concentrations on every results line, or ends as an integrator
-// failure ends, with its box and no line after the last sound one. A state that stops
-// being finite is never written.
+// failure ends, with its box, no line after the last sound one and no "Run completed".
+// A run whose model stops being sound (a state that is not finite, an exchange outside
+// its formula's domain) is told why in a box after the integrator's.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -51,13 +53,14 @@ constexpr double LAKE_VOLUME = 28.0 * DEFAULT_PROFILE_AREA;
 
 // The code of the integrator failure a run ends with; 0: it completes.
 constexpr int COMPLETES = 0;
-constexpr int STATE_NOT_FINITE = 8;
+constexpr int MODEL_NOT_SOUND = 8;
 constexpr int FIRST_STEP_FAILED = 3;
 
 struct Extreme {
     const char* name;
     std::function<void()> set_up;
     int failure;
+    const char* cause = "";  // of MODEL_NOT_SOUND: how the box of its cause begins
 };
 
 // Columns 2 and 3 of a results line: the two concentrations (ug/L).
@@ -98,18 +101,29 @@ TEST_P(RunExtremesTest, EndsSoundlyOrAsAFailureWithItsBox) {
         if (box.caption == INTEGRATOR_CAPTION) integrator_boxes.push_back(box.text);
     }
     const std::vector<std::string> texts = box_texts();
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[texts.size() - 2], "Run completed");
     const std::size_t all_lines =
         2 + static_cast<std::size_t>(model_parameters.total_time_years * 365.0);
     if (GetParam().failure == COMPLETES) {
         EXPECT_TRUE(integrator_boxes.empty()) << integrator_boxes.front();
         EXPECT_EQ(lines.size(), all_lines);
-    } else {
-        ASSERT_EQ(integrator_boxes.size(), 1u);
-        EXPECT_EQ(integrator_boxes[0], integrator_box(GetParam().failure));
-        EXPECT_LT(lines.size(), all_lines);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[texts.size() - 2], "Run completed");
+        return;
     }
+    ASSERT_EQ(integrator_boxes.size(), 1u);
+    EXPECT_EQ(integrator_boxes[0], integrator_box(GetParam().failure));
+    EXPECT_LT(lines.size(), all_lines);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Run completed"), 0);
+    const auto integrator = std::find(texts.begin(), texts.end(), integrator_boxes[0]);
+    ASSERT_NE(integrator, texts.end());
+    const std::string_view cause = GetParam().cause;
+    if (cause.empty()) {
+        // The integrator's box, then the closed file's.
+        EXPECT_EQ(texts.end() - integrator, 2);
+        return;
+    }
+    ASSERT_EQ(texts.end() - integrator, 3);
+    EXPECT_EQ(integrator[1].rfind(cause, 0), 0u) << integrator[1];
 }
 
 const Extreme EXTREMES[] = {
@@ -137,12 +151,15 @@ const Extreme EXTREMES[] = {
     {"OutflowOfAHundredLakesPerDay", [] { set_monthly(OUTFLOW_VOLUME, 100.0 * LAKE_VOLUME); },
      COMPLETES},
     {"WaterAtMinusFifteen", [] { set_monthly(WATER_TEMPERATURE, -15.0); }, COMPLETES},
-    {"WaterAtAHundred", [] { set_monthly(WATER_TEMPERATURE, 100.0); }, COMPLETES},
+    // Above 68.3222 deg-C the dynamic viscosity's cubic is below 0.
+    {"WaterAtAHundred", [] { set_monthly(WATER_TEMPERATURE, 100.0); }, MODEL_NOT_SOUND,
+     "Run ended at day 0.00:\nthe dynamic viscosity of water is -2.39208 cP, not above 0,\n"},
     {"WaterAtAbsoluteZero", [] { set_monthly(WATER_TEMPERATURE, -273.16); },
-     STATE_NOT_FINITE},
+     MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe equilibrium concentration Cs is infinite,"},
     {"WaterBelowAbsoluteZero", [] { set_monthly(WATER_TEMPERATURE, -300.0); },
-     STATE_NOT_FINITE},
-    {"WaterAtAThousand", [] { set_monthly(WATER_TEMPERATURE, 1000.0); }, COMPLETES},
+     MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe diffusivity of the compound is -0.181527E-08"},
+    {"WaterAtAThousand", [] { set_monthly(WATER_TEMPERATURE, 1000.0); }, MODEL_NOT_SOUND,
+     "Run ended at day 0.00:\nthe dynamic viscosity of water is -8495.2 cP"},
     {"AirAtAbsoluteZero", [] { set_monthly(AIR_TEMPERATURE, -273.16); }, COMPLETES},
     {"AirAtAThousand", [] { set_monthly(AIR_TEMPERATURE, 1000.0); }, COMPLETES},
     {"NearVacuum", [] { set_monthly(ATM_PRESSURE, 1e-300); }, COMPLETES},
@@ -159,7 +176,7 @@ const Extreme EXTREMES[] = {
          lake_profile.points = {{28.0, 0.0}, {0.0, 0.0}};
          LakeVol();
      },
-     STATE_NOT_FINITE},
+     MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe epilimnion volume is 0 m^3, not above 0,"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Extremes, RunExtremesTest, ::testing::ValuesIn(EXTREMES),

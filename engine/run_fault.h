@@ -1,0 +1,69 @@
+#pragma once
+// What makes a run's numbers unsound, found at the evaluation of the model where it first
+// shows: a quantity of the air-water exchange outside the values its formula means (its
+// domain), or a model value that is not a number. The run ends there and tells the user
+// which quantity, at what model time and with what forcing.
+//
+// Over the ranges the set-up accepts, only the Schmidt number's chain leaves its domain:
+// the two viscosity cubics of water fall to 0 at DYNAMIC_VISCOSITY_ZERO and
+// KINEMATIC_VISCOSITY_ZERO and are negative above. With the Wilke-Chang diffusivity the
+// Schmidt number is negative between the two (its square root in the water-side transfer
+// velocity is not a number) and positive but meaningless above both. A Schmidt polynomial
+// of the set-up is checked over 1 to 40 deg-C only and may fall to 0 elsewhere. The
+// solubility, the vapour pressure, the evaporation and the equilibrium concentration stay
+// positive and finite over the ranges.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// Water temperatures (degrees C) where the viscosity cubics of water cross 0, falling.
+inline constexpr double DYNAMIC_VISCOSITY_ZERO = 68.32223623291434;
+inline constexpr double KINEMATIC_VISCOSITY_ZERO = 68.37796647072533;
+
+enum class FaultQuantity : int32_t {
+    // The Schmidt number's chain: each means something only above 0.
+    DYNAMIC_VISCOSITY,
+    KINEMATIC_VISCOSITY,
+    SCHMIDT_POLYNOMIAL,
+    DIFFUSIVITY,
+    SCHMIDT_NUMBER,
+    // The exchange's results, and the model's state and rates: faults when not finite.
+    TRANSFER_VELOCITY,
+    EQUILIBRIUM_CONCENTRATION,
+    EVAPORATION_RATE,
+    STATE_VALUE,  // a component of the state; the epilimnion volume also when not above 0
+    STATE_RATE,   // the rate of a component of the state
+};
+
+struct RunFault {
+    FaultQuantity quantity = FaultQuantity::STATE_VALUE;
+    std::size_t component = 0;  // ModelComponent of a STATE_VALUE or STATE_RATE
+    double value = 0.0;         // the quantity's value, in its unit
+    double time = 0.0;          // model time of the evaluation (days)
+};
+
+// Whether every value is finite.
+bool all_finite(std::span<const double> values);
+
+// The first quantity of the Schmidt number's chain outside its domain at model time t,
+// when the wind at t drives the exchange (in still air the transfer velocity reads none).
+std::optional<RunFault> exchange_domain_fault(double t);
+
+// The first of the exchange at model time t that fails: a quantity of the Schmidt number's
+// chain outside its domain, or a transfer velocity, equilibrium concentration or
+// evaporation that is not finite.
+std::optional<RunFault> exchange_fault(double t);
+
+// Why an evaluation of the model at t left y or f (ModelState order) not all finite: the
+// first of the exchange (exchange_fault), the state and the rates that fails.
+// nullopt when every value is finite.
+std::optional<RunFault> non_finite_fault(double t, std::span<const double> y,
+                                         std::span<const double> f);
+
+// The text of the box that tells the user of the fault, lines apart by "\n", at most 255
+// characters: the model time, the quantity and its value, the forcing it reads at that
+// time, and where its formula holds when that is a fixed temperature.
+std::string run_fault_text(const RunFault& fault);
