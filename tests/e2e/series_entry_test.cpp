@@ -302,7 +302,7 @@ void show_monthly_dialogs_on_the_built_in_set_up() {
     e2e::click(METEOROLOGICAL_DIALOG, 1018);
     ASSERT_TRUE(e2e::next_dialog(105));
     EXPECT_EQ(e2e::text_of(105, january), "-1.2345678901234567e-123");
-    const int cursor = e2e::on_gui([january] {
+    const int cursor = e2e::on_gui([] {
         const QLineEdit* edit = e2e::control_of<QLineEdit>(105, january);
         return edit == nullptr ? -1 : edit->cursorPosition();
     });
