@@ -83,9 +83,11 @@ void run_fresh_program(std::string_view test_name, const EnvironmentVariables& v
     }
     const std::string shown = test_support::read_file_bytes(output_path);
     ASSERT_TRUE(ended) << "the fresh program did not end\n" << shown;
-    ASSERT_TRUE(WIFEXITED(status)) << "the fresh program was ended by signal "
-                                   << WTERMSIG(status) << "\n" << shown;
-    EXPECT_EQ(WEXITSTATUS(status), exit_status) << shown;
+    const bool exited = WIFEXITED(status);
+    ASSERT_TRUE(exited) << "the fresh program was ended by signal " << WTERMSIG(status) << "\n"
+                        << shown;
+    const int exit_code = WEXITSTATUS(status);
+    EXPECT_EQ(exit_code, exit_status) << shown;
 }
 
 }  // namespace e2e
