@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its tests and benchmarks; with UDODA_TARGETS set
+# Configures and builds the program, its tests, benchmarks and tools; with UDODA_TARGETS set
 # (names separated by blanks), only those targets and what they link.
 # Usage: [UDODA_TARGETS="dod_udoda"] scripts/build.sh [BUILD_DIR] [extra cmake options...]
 set -euo pipefail

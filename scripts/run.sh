@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds DOD Udoda (the program alone, not its tests and
-# benchmarks) and starts it.
+# Installs what is missing, builds DOD Udoda (the program alone, not its tests,
+# benchmarks and tools) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"

@@ -1,29 +1,93 @@
 #include "tests/e2e/fresh_program.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/run_program_driver.h"
+#include "tests/support/temporary_directory.h"
+
 namespace e2e {
 
-void run_fresh_program(std::string_view test_name, const EnvironmentVariables& variables,
-                       std::chrono::milliseconds timeout) {
-    QProcess fresh;
+namespace {
+
+// Texts (arguments, or "NAME=VALUE" for the environment) as the null-ended list that
+// posix_spawn takes.
+class ArgumentList {
+public:
+    explicit ArgumentList(std::vector<std::string> texts) : texts_(std::move(texts)) {
+        for (std::string& text : texts_) pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+std::vector<std::string> environment_of(const EnvironmentVariables& variables) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto& [name, value] : variables) {
         environment.insert(QString::fromStdString(name), QString::fromStdString(value));
     }
-    fresh.setProcessEnvironment(environment);
-    fresh.setProcessChannelMode(QProcess::MergedChannels);
-    fresh.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=" + QString::fromUtf8(test_name.data(),
-                                                       static_cast<qsizetype>(test_name.size()))});
-    ASSERT_TRUE(fresh.waitForFinished(static_cast<int>(timeout.count())))
-        << "the fresh program did not end";
-    EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAll().toStdString();
+    std::vector<std::string> texts;
+    for (const QString& text : environment.toStringList()) texts.push_back(text.toStdString());
+    return texts;
+}
+
+}  // namespace
+
+// The fresh program is started by posix_spawn, whose child does nothing but start the
+// program: no fork of this program with its threads goes through a thread checker's
+// interception of fork or clone (ThreadSanitizer of clang stops in its own check there
+// when QProcess clones), and the fresh program is checked on its own from its start.
+// Its output (standard output and errors together) goes to a file, shown on a failure.
+void run_fresh_program(std::string_view test_name, const EnvironmentVariables& variables,
+                       std::chrono::milliseconds timeout, int exit_status) {
+    const test_support::TemporaryDirectory directory;
+    const std::string output_path = directory.file("output.txt");
+    posix_spawn_file_actions_t output{};
+    ::posix_spawn_file_actions_init(&output);
+    ::posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, output_path.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    ArgumentList arguments({program, "--gtest_filter=" + std::string(test_name)});
+    ArgumentList environment(environment_of(variables));
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &output, nullptr, arguments.get(),
+                                      environment.get());
+    ::posix_spawn_file_actions_destroy(&output);
+    ASSERT_EQ(spawned, 0) << "the fresh program was not started";
+
+    int status = 0;
+    const bool ended =
+        wait_until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, timeout);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    const std::string shown = test_support::read_file_bytes(output_path);
+    ASSERT_TRUE(ended) << "the fresh program did not end\n" << shown;
+    const bool exited = WIFEXITED(status);
+    ASSERT_TRUE(exited) << "the fresh program was ended by signal " << WTERMSIG(status) << "\n"
+                        << shown;
+    const int exit_code = WEXITSTATUS(status);
+    EXPECT_EQ(exit_code, exit_status) << shown;
 }
 
 }  // namespace e2e

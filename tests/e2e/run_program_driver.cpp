@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -98,15 +99,28 @@ void stop_scripts_at_failures() {
     (void)installed;
 }
 
-// Cancels the modal windows a stopped script left open, one after the other, so that
-// the loops they run end and the GUI thread returns to the script's own loop. A window
-// that the program shows on a cancel is cancelled too.
+// The loop level of the GUI thread while it runs the script's own loop (GUI thread
+// only); a routine of the program that shows a window runs a loop of its own above it.
+int script_loop_level = 0;
+
+int gui_loop_level() { return QThread::currentThread()->loopLevel(); }
+
+// Cancels the modal windows a stopped script left open, one after the other, as Escape
+// does (a dialog's Cancel, answered by its routine), so that the loops they run end and
+// the GUI thread returns to the script's own loop. A window that the program shows on a
+// cancel is cancelled too: after each cancel, the routine still running above the
+// script's loop shows its next window or returns, in its own time, and the next cancel
+// waits for either.
 void cancel_windows_left_open() {
     constexpr int MAX_WINDOWS = 50;
     for (int i = 0; i < MAX_WINDOWS; ++i) {
+        wait_until_on_gui([] {
+            return QApplication::activeModalWidget() != nullptr ||
+                   gui_loop_level() <= script_loop_level;
+        });
         const bool cancelled = on_gui([] {
             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (modal != nullptr) modal->done(QDialog::Rejected);
+            if (modal != nullptr) modal->reject();
             return modal != nullptr;
         });
         if (!cancelled) return;
@@ -143,6 +157,7 @@ void run_script(const std::function<void()>& script) {
     QEventLoop loop;
     std::atomic<bool> done{false};
     stop_scripts_at_failures();
+    script_loop_level = gui_loop_level() + 1;
     std::thread runner([&] {
         run_until_first_failure(script);
         done = true;

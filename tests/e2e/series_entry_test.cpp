@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/model_data.h"
 #include "platform/dialogs.h"
 #include "platform/field_format.h"
+#include "platform/qt/gui_thread.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_windowing.h"
 #include "platform/qt/text_windows.h"
@@ -31,32 +34,40 @@
 namespace {
 
 using platform::ANSWER_OK;
+using namespace std::chrono_literals;
 
 // ---- The parent dialog the test shows ---------------------------------------------------
 
-std::atomic<bool> parent_closed{false};
-
-// Shows parent `id` as its family would, with a stand-in OK that closes it; queued on
-// the GUI thread, so that the script can drive it.
-void show_parent(int id) {
-    parent_closed = false;
-    QMetaObject::invokeMethod(
-        &e2e::qt_windowing().frame(),
-        [id] {
+// One show of parent `id` as its family would show it, with a stand-in OK that closes
+// it, queued to the GUI thread so that the script can drive it. The dialog, its routines
+// and the promise of the show's end live on the GUI thread; the script only waits on the
+// promise's future.
+class ParentShow {
+public:
+    explicit ParentShow(int id) {
+        auto ended = std::make_shared<std::promise<void>>();
+        ended_ = ended->get_future();
+        platform::qt::post_to_gui_thread(&e2e::qt_windowing().frame(), [id, ended] {
             set_parent_routines(id, {.ok = [](platform::Dialog& dialog, int, platform::DialogEvent) {
                                          dialog.set_return_value(1);
                                          dialog.close();
                                      }});
-            static platform::Dialog parent;
+            platform::Dialog parent;
             parent.load(id);
             attach_parent_routines(parent);
             show_series_status(1, SERIES_COUNT, parent);
             parent.show_modal();
             parent.release();
-            parent_closed = true;
-        },
-        Qt::QueuedConnection);
-}
+            ended->set_value();
+        });
+    }
+
+    // Waits until the parent's modal show has returned; false after the timeout.
+    bool ended() { return ended_.wait_for(60s) == std::future_status::ready; }
+
+private:
+    std::future<void> ended_;
+};
 
 // ---- Set-up and runs through the menus ---------------------------------------------------
 
@@ -102,7 +113,7 @@ protected:
 // Dialog 105 from "Enter Data" 1014 of dialog 102: March typed as a word is reported in
 // the message window and a box, shown again as typed, corrected and stored.
 void enter_monthly_voc_input() {
-    show_parent(VOC_PARAMETERS_DIALOG);
+    ParentShow parent(VOC_PARAMETERS_DIALOG);
     ASSERT_TRUE(e2e::next_dialog(102));
     e2e::click(102, 1014);
     ASSERT_TRUE(e2e::next_dialog(105));
@@ -134,7 +145,7 @@ void enter_monthly_voc_input() {
         return e2e::qt_windowing().text_windows().window_of(platform::MESSAGE_WINDOW_UNIT) != nullptr;
     }));
     e2e::click(102, platform::DIALOG_OK);
-    ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    ASSERT_TRUE(parent.ended());
 }
 
 // The water temperature switched to daily in Time Series Setup; then dialog 118 from
@@ -145,7 +156,7 @@ void load_and_graph_daily_water_temperature() {
     e2e::click(117, 1095);  // the water temperature's "Daily" box
     EXPECT_TRUE(e2e::wait_until([] { return e2e::text_of(117, 1109) == "ERR"; }));
     e2e::click(117, platform::DIALOG_OK);
-    show_parent(HYDROGRAPHICAL_DIALOG);
+    ParentShow parent(HYDROGRAPHICAL_DIALOG);
     ASSERT_TRUE(e2e::next_dialog(112));
     EXPECT_EQ(e2e::text_of(112, 1147), "Monthly");
     EXPECT_EQ(e2e::text_of(112, 1148), "Daily");
@@ -176,7 +187,7 @@ void load_and_graph_daily_water_temperature() {
     EXPECT_EQ(e2e::text_of(112, 1147), "Daily");
     EXPECT_EQ(e2e::text_of(112, 1150), "NO");
     e2e::click(112, platform::DIALOG_OK);
-    ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    ASSERT_TRUE(parent.ended());
 }
 
 // The report of dialog 105's failed months as the user meets it: the box, then the
@@ -203,7 +214,7 @@ void expect_wind_speed_report_and_dialog() {
 TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
     const std::vector<double> before = forcing_series[WIND_SPEED].values;
     e2e::run_script([&] {
-        show_parent(METEOROLOGICAL_DIALOG);
+        ParentShow parent(METEOROLOGICAL_DIALOG);
         ASSERT_TRUE(e2e::next_dialog(103));
         e2e::click(103, 1017);
         ASSERT_TRUE(e2e::next_dialog(105));
@@ -219,7 +230,7 @@ TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkBringsTheReportAndTheDialogOnceM
         e2e::click(105, platform::DIALOG_OK);
         ASSERT_TRUE(e2e::next_dialog(103));
         e2e::click(103, platform::DIALOG_OK);
-        ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+        ASSERT_TRUE(parent.ended());
     });
     EXPECT_EQ(forcing_series[WIND_SPEED].values[2], 3.0);
     EXPECT_EQ(forcing_series[WIND_SPEED].values[10], 11.0);
@@ -272,7 +283,7 @@ void show_monthly_dialogs_on_the_built_in_set_up() {
          {ShownSeries{METEOROLOGICAL_DIALOG, 1019, "      0.9883", "dialog_105_pressure.png"},
           ShownSeries{HYDROGRAPHICAL_DIALOG, 1062, "       14.60", "dialog_105_water_temperature.png"},
           ShownSeries{METEOROLOGICAL_DIALOG, 1017, "        2.07", "dialog_105_wind.png"}}) {
-        show_parent(c.parent);
+        ParentShow parent(c.parent);
         ASSERT_TRUE(e2e::next_dialog(c.parent));
         e2e::click(c.parent, c.button);
         ASSERT_TRUE(e2e::next_dialog(105));
@@ -281,17 +292,17 @@ void show_monthly_dialogs_on_the_built_in_set_up() {
         e2e::click(105, platform::DIALOG_OK);
         ASSERT_TRUE(e2e::next_dialog(c.parent));
         e2e::click(c.parent, platform::DIALOG_OK);
-        ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+        ASSERT_TRUE(parent.ended());
     }
 
     const std::vector<double> held = forcing_series[AIR_TEMPERATURE].values;
     e2e::on_gui([] { forcing_series[AIR_TEMPERATURE].values.assign(12, -1.2345678901234567e-123); });
-    show_parent(METEOROLOGICAL_DIALOG);
+    ParentShow parent(METEOROLOGICAL_DIALOG);
     ASSERT_TRUE(e2e::next_dialog(METEOROLOGICAL_DIALOG));
     e2e::click(METEOROLOGICAL_DIALOG, 1018);
     ASSERT_TRUE(e2e::next_dialog(105));
     EXPECT_EQ(e2e::text_of(105, january), "-1.2345678901234567e-123");
-    const int cursor = e2e::on_gui([january] {
+    const int cursor = e2e::on_gui([] {
         const QLineEdit* edit = e2e::control_of<QLineEdit>(105, january);
         return edit == nullptr ? -1 : edit->cursorPosition();
     });
@@ -300,7 +311,7 @@ void show_monthly_dialogs_on_the_built_in_set_up() {
     e2e::click(105, platform::DIALOG_CANCEL);
     ASSERT_TRUE(e2e::next_dialog(METEOROLOGICAL_DIALOG));
     e2e::click(METEOROLOGICAL_DIALOG, platform::DIALOG_OK);
-    ASSERT_TRUE(e2e::wait_until([] { return parent_closed.load(); }));
+    ASSERT_TRUE(parent.ended());
     e2e::on_gui([held] { forcing_series[AIR_TEMPERATURE].values = held; });
 }
 
