@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,26 @@ protected:
         EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));
     }
 
+    // Reads `text` as a parameter file that the reader refuses, saves the frame as `picture`
+    // while the error window and the box are up, and hands both to `check`.
+    void read_refused_file(
+        const std::string& text, const std::string& picture,
+        const std::function<void(const e2e::TextWindowView&, const e2e::ModalWindow&)>& check) {
+        test_support::write_file_bytes(parameter_path_, text);
+        e2e::run_script([&] {
+            e2e::choose_menu(READ_MENU);
+            e2e::choose_file("Read Parameter File", parameter_path_);
+            e2e::ModalWindow box;
+            ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
+            const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
+            EXPECT_TRUE(e2e::frame_image().save(QString::fromStdString(picture)));
+            ASSERT_TRUE(errors.open);
+            check(errors, box);
+            e2e::answer_box(box.text, box.title, ANSWER_OK);
+        });
+        platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
+    }
+
     // A results file in a folder of its own, which a test removes.
     std::string results_in_own_folder() {
         std::filesystem::create_directory(directory_.file("out"));
@@ -230,24 +251,15 @@ TEST_F(RunModelTest, ParameterFileErrorsShowWhollyInViewOnTopOfTheMainWindow) {
     std::string text = parameter_file("Hot Lake", "2.000");
     const std::string first_wind = "    2.070    2.190";
     text.replace(text.find(first_wind), first_wind.size(), "   -2.070    2.190");
-    test_support::write_file_bytes(parameter_path_, text);
-    e2e::run_script([&] {
-        e2e::choose_menu(READ_MENU);
-        e2e::choose_file("Read Parameter File", parameter_path_);
-        e2e::ModalWindow box;
-        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
-        const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
-        EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/parameter_file_errors_frame.png"));
-        ASSERT_TRUE(errors.open);
+    read_refused_file(text, UDODA_ARTEFACT_DIR "/parameter_file_errors_frame.png",
+                      [](const e2e::TextWindowView& errors, const e2e::ModalWindow&) {
         EXPECT_TRUE(errors.visible.contains(errors.geometry))
             << "window at " << errors.geometry.x() << "," << errors.geometry.y() << " "
             << errors.geometry.width() << "x" << errors.geometry.height();
         EXPECT_TRUE(errors.on_top);
         ASSERT_FALSE(errors.lines.empty());
         EXPECT_EQ(errors.lines[0].rfind(" Error in Wind Speed Series:", 0), 0u) << errors.lines[0];
-        e2e::answer_box(box.text, box.title, ANSWER_OK);
     });
-    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
 }
 
 // January's water at -15.01 deg C, every other month inside the range: the file is refused
@@ -256,23 +268,14 @@ TEST_F(RunModelTest, AMonthOutsideItsRangeAmongMonthsInsideIsRefusedWithItsSerie
     std::string text = parameter_file("Cold Lake", "2.000");
     const std::string first_water = "   14.60   14.30";
     text.replace(text.find(first_water), first_water.size(), "  -15.01   14.30");
-    test_support::write_file_bytes(parameter_path_, text);
     const std::vector<double> held =
         e2e::on_gui([] { return forcing_series[WATER_TEMPERATURE].values; });
-    e2e::run_script([&] {
-        e2e::choose_menu(READ_MENU);
-        e2e::choose_file("Read Parameter File", parameter_path_);
-        e2e::ModalWindow box;
-        ASSERT_TRUE(e2e::wait_for_modal(e2e::ModalWindow::Kind::MESSAGE_BOX, box));
-        const e2e::TextWindowView errors = e2e::text_window_view("PARAMETER FILE INPUT ERRORS");
-        EXPECT_TRUE(e2e::frame_image().save(UDODA_ARTEFACT_DIR "/parameter_file_water_minus_15_01.png"));
-        ASSERT_TRUE(errors.open);
+    read_refused_file(text, UDODA_ARTEFACT_DIR "/parameter_file_water_minus_15_01.png",
+                      [](const e2e::TextWindowView& errors, const e2e::ModalWindow& box) {
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_EQ(platform::trim_trailing_blanks(errors.lines[0]), " Error in Surface Temperature Series:");
         EXPECT_EQ(box.text, "Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file");
-        e2e::answer_box(box.text, box.title, ANSWER_OK);
     });
-    platform::windowing().close_text_window(platform::MESSAGE_WINDOW_UNIT);  // as the next command does
     EXPECT_EQ(e2e::on_gui([] { return forcing_series[WATER_TEMPERATURE].values; }), held);
 }
 
