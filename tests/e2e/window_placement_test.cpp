@@ -56,6 +56,11 @@ QRect screen_area() {
     return e2e::on_gui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
 }
 
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
 // ---- What is pointed at and what is shown over it (GUI thread) ---------------------------
 
 // The series graph's region of the main window, as the main window shows it on screen.
@@ -138,18 +143,17 @@ QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std:
                               under_window_manager() ? window->geometry() : window->frameGeometry(),
                               asked(*window));
         });
-        if (!asked_for) return false;
         if (!under_window_manager()) {
             whole = qt_rect;
-            return true;
+            return asked_for.has_value();
         }
+        if (id == 0) return false;
         const std::optional<e2e::XWindowState> x = e2e::x_window_state(id);
         if (!x) return false;
-        last_seen = "X " + std::to_string(x->whole.x()) + "," + std::to_string(x->whole.y()) + " " +
-                    std::to_string(x->whole.width()) + "x" + std::to_string(x->whole.height()) +
-                    (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed") + ", asked for " +
-                    std::to_string(asked_for->x()) + "," + std::to_string(asked_for->y()) + " without the frame";
-        if (!x->viewable || !x->framed || x->client != *asked_for || qt_rect != *asked_for) return false;
+        last_seen = "X " + describe(x->whole) + (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed") +
+                    ", Qt " + describe(qt_rect) + ", asked for " +
+                    (asked_for ? describe(*asked_for) : std::string("nothing with a frame yet"));
+        if (!asked_for || !x->viewable || !x->framed || x->client != *asked_for || qt_rect != *asked_for) return false;
         whole = x->whole;
         return true;
     });
@@ -168,11 +172,6 @@ bool screen_allows(const QRect& pointed, const QSize& size, const QRect& screen)
            pointed.top() - screen.top() >= size.height() ||
            screen.right() - pointed.right() >= size.width() ||
            pointed.left() - screen.left() >= size.width();
-}
-
-std::string describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
 }
 
 // Expects `over` inside the screen and, where the screen allows, clear of `pointed`;
