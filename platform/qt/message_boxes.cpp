@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/field_format.h"
@@ -84,7 +85,7 @@ class PlacedBox : public QMessageBox {
 public:
     PlacedBox(QWidget* owner, std::vector<QRect> regions)
         : QMessageBox(owner), regions_(std::move(regions)),
-          placed_(new PlacedWithItsFrame(*this, [this] { move_clear_of(*this, regions_); })) {}
+          placed_(std::make_unique<PlacedWithItsFrame>(*this, [this] { move_clear_of(*this, regions_); })) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -93,8 +94,8 @@ protected:
     }
 
 private:
-    std::vector<QRect> regions_;
-    PlacedWithItsFrame* placed_;  // owned by the box
+    const std::vector<QRect> regions_;
+    const std::unique_ptr<PlacedWithItsFrame> placed_;  // last: stops before the regions go
 };
 
 // The dialogs open behind a box, moved clear of the regions in view, or hidden where no

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/qt/texts.h"
@@ -48,7 +49,7 @@ public:
     QtDialogView(Dialog& dialog, QWidget* parent, std::vector<QRect> regions_in_view)
         : QDialog(parent), dialog_(dialog), generation_(dialog.generation()),
           regions_in_view_(std::move(regions_in_view)),
-          placed_(new qt::PlacedWithItsFrame(
+          placed_(std::make_unique<qt::PlacedWithItsFrame>(
               *this, [this] { qt::move_clear_of(*this, regions_in_view_); })) {
         const DialogTemplate& form = *dialog.dialog_template();
         setWindowTitle(to_qstring(form.caption));
@@ -224,7 +225,7 @@ private:
     bool refreshing_ = false;
     bool ended_ = false;
     const std::vector<QRect> regions_in_view_;  // screen px, as the dialog was shown
-    qt::PlacedWithItsFrame* placed_;  // owned by the dialog
+    const std::unique_ptr<qt::PlacedWithItsFrame> placed_;  // last: stops before the regions go
 };
 
 }  // namespace

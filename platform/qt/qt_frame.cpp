@@ -13,7 +13,7 @@
 namespace platform::qt {
 
 FrameWindow::FrameWindow()
-    : area_(new QMdiArea), fitted_(new PlacedWithItsFrame(*this, [this] { fit_to_screen(); })) {
+    : area_(new QMdiArea), fitted_(std::make_unique<PlacedWithItsFrame>(*this, [this] { fit_to_screen(); })) {
     setWindowTitle(QStringLiteral("DOD Udoda"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

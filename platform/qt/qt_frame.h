@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "platform/qt/window_placement.h"
@@ -63,7 +64,7 @@ private:
     std::vector<QMenu*> menus_;
     QString about_text_;
     QRect asked_;  // empty until placed
-    PlacedWithItsFrame* fitted_;  // owned by the frame
+    const std::unique_ptr<PlacedWithItsFrame> fitted_;  // last: stops before asked_ goes
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/window_placement.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -112,7 +113,12 @@ PlacedWithItsFrame::PlacedWithItsFrame(QWidget& window, std::function<void()> pl
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-PlacedWithItsFrame::~PlacedWithItsFrame() {
+PlacedWithItsFrame::~PlacedWithItsFrame() { stop_watching(); }
+
+void PlacedWithItsFrame::stop_watching() {
+    if (!watching_) return;
+    watching_ = false;
+    window_.removeEventFilter(this);
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
@@ -126,19 +132,27 @@ void PlacedWithItsFrame::place() {
     placed_with_ = frame_margins(window_);
     placed_with_frame_ = !placed_with_.isNull();
     place_();
+    placed_at_ = window_.geometry();
+    if (placed_with_frame_) stop_watching();
 }
 
 void PlacedWithItsFrame::place_again_if_framed_otherwise() {
     if (shown_ && !placed_with_frame_ && frame_margins(window_) != placed_with_) place();
 }
 
-bool PlacedWithItsFrame::placed_with_frame(const QWidget& window) {
+std::optional<QRect> PlacedWithItsFrame::framed_place(const QWidget& window) {
     const auto* placed = window.findChild<const PlacedWithItsFrame*>(QString(), Qt::FindDirectChildrenOnly);
-    return placed != nullptr && placed->placed_with_frame();
+    if (placed == nullptr || !placed->placed_with_frame_) return std::nullopt;
+    return placed->placed_at_;
 }
 
+// Only the events after which the frame may be known: paints, input and the like leave
+// it as it was.
 bool PlacedWithItsFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_) place_again_if_framed_otherwise();
+    const QEvent::Type type = event->type();
+    if (watched == &window_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        place_again_if_framed_otherwise();
+    }
     return QObject::eventFilter(watched, event);
 }
 

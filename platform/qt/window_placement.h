@@ -17,6 +17,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -55,11 +56,12 @@ void move_whole_window(QWidget& window, const QPoint& top_left);
 // Places a top-level window by its whole window, title bar and border included. The
 // window calls shown() from its show event (when its own size is final): the first
 // show calls `place`. The window manager frames the window after that, so `place` is
-// called again when a frame other than the one it was placed with is found: at an event
-// of the window (a move, a layout, a paint, ...) or, on X11, right after the window
-// manager reparented, mapped or configured the window or changed one of its properties
-// (it reports the frame in _NET_FRAME_EXTENTS), until it has been placed with a frame. Later moves, the user's own, and later shows
-// are left alone.
+// called again when a frame other than the one it was placed with is found: at a show,
+// move or resize of the window or, on X11, right after the window manager reparented,
+// mapped or configured the window or set its _NET_FRAME_EXTENTS, until it has been
+// placed with a frame. Later moves, the user's own, and later shows are left alone.
+// The window holds the helper as its last member, so that the helper stops watching
+// before the members that `place` uses are destroyed; it is also the window's child.
 class PlacedWithItsFrame : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -68,10 +70,10 @@ public:
     ~PlacedWithItsFrame() override;
 
     void shown();
-    // True once `window` was placed with the frame the window manager gave it.
-    bool placed_with_frame() const { return placed_with_frame_; }
-    // The same for any top-level window: false for one placed without this helper.
-    static bool placed_with_frame(const QWidget& window);
+    // The geometry (screen px, without the frame) that the last placing of top-level
+    // `window` asked for, once it was placed with the frame its window manager gave it;
+    // nullopt before, and for a window placed without this helper.
+    static std::optional<QRect> framed_place(const QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;  // the window's events
@@ -80,12 +82,15 @@ protected:
 private:
     void place();
     void place_again_if_framed_otherwise();
+    void stop_watching();
 
     QWidget& window_;
     std::function<void()> place_;
     QMargins placed_with_;  // the frame of the last placing
+    QRect placed_at_;       // the window's geometry that the last placing asked for
     bool shown_ = false;
     bool placed_with_frame_ = false;
+    bool watching_ = true;
 };
 
 }  // namespace platform::qt

@@ -38,10 +38,14 @@ xcb_atom_t frame_extents_atom(xcb_connection_t* connection) {
     return atom;
 }
 
-// The client window that an event of one of the kinds below is about, else 0.
-xcb_window_t window_of(const xcb_generic_event_t& event) {
+// The client window whose frame an event of one of the kinds below may have changed,
+// else 0: a change of its _NET_FRAME_EXTENTS, or its reparenting, mapping or configuring.
+xcb_window_t window_of(const xcb_generic_event_t& event, xcb_atom_t frame_extents) {
     switch (event.response_type & ~0x80) {
-    case XCB_PROPERTY_NOTIFY: return reinterpret_cast<const xcb_property_notify_event_t&>(event).window;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return property.atom == frame_extents ? property.window : 0;
+    }
     case XCB_REPARENT_NOTIFY: return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
     case XCB_MAP_NOTIFY: return reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
     case XCB_CONFIGURE_NOTIFY: return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
@@ -73,8 +77,12 @@ std::optional<QMargins> x11_frame_extents(const QWidget& window) {
 }
 
 bool may_change_x11_frame(const QByteArray& type, const void* message, const QWidget& window) {
-    if (type != "xcb_generic_event_t" || !window.testAttribute(Qt::WA_WState_Created)) return false;
-    const xcb_window_t about = window_of(*static_cast<const xcb_generic_event_t*>(message));
+    xcb_connection_t* connection = x11_connection();
+    if (type != "xcb_generic_event_t" || connection == nullptr || !window.testAttribute(Qt::WA_WState_Created)) {
+        return false;
+    }
+    const xcb_window_t about =
+        window_of(*static_cast<const xcb_generic_event_t*>(message), frame_extents_atom(connection));
     return about != 0 && about == static_cast<xcb_window_t>(window.winId());
 }
 

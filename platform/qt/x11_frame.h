@@ -17,7 +17,8 @@ namespace platform::qt {
 std::optional<QMargins> x11_frame_extents(const QWidget& window);
 
 // Whether native event `message` of `type` may change the frame of top-level `window`:
-// an X11 property, reparent, map or configure notification about the window.
+// a notification that the window's _NET_FRAME_EXTENTS changed, or that the window was
+// reparented, mapped or configured.
 bool may_change_x11_frame(const QByteArray& type, const void* message, const QWidget& window);
 
 }  // namespace platform::qt

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -53,6 +54,11 @@ bool under_window_manager() { return QGuiApplication::platformName() == QStringL
 
 QRect screen_area() {
     return e2e::on_gui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
 }
 
 // ---- What is pointed at and what is shown over it (GUI thread) ---------------------------
@@ -104,32 +110,50 @@ QDialog* dialog_window(int resource_id) {
     return found;
 }
 
+// The geometry (screen px, without the frame) that the program last asked for of a
+// top-level window, once it is placed with its frame (GUI thread); nullopt before.
+using LastAskedFor = std::function<std::optional<QRect>(const QWidget&)>;
+
+// A window placed by its own placing.
+std::optional<QRect> its_own_placing(const QWidget& window) {
+    return platform::qt::PlacedWithItsFrame::framed_place(window);
+}
+
+// A dialog, framed long since, that a box moved aside: Qt holds the geometry asked for.
+std::optional<QRect> moved_aside_by_the_box(const QWidget& window) {
+    return its_own_placing(window) ? std::optional(window.geometry()) : std::nullopt;
+}
+
 // The whole window, title bar and border included, of the top-level window that `find`
-// gives (GUI thread), once it is placed by it: as the X server shows it under a window
-// manager (once Qt's client geometry agrees with the X server's), else as Qt reports it.
-// Empty when it does not get there.
-QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std::string& what) {
+// gives (GUI thread), once it stands where `asked` says: under a window manager as the
+// X server shows it once it shows the window, framed, at the geometry last asked for and
+// Qt agrees; else as Qt reports it. The window manager applies the placings in turn and
+// Qt's own geometry may go back to an earlier one meanwhile: the first moment that Qt
+// and the X server agree may be before the last placing is applied. Empty when it does
+// not get there.
+QRect whole_window_once_placed(const std::function<QWidget*()>& find, const std::string& what,
+                               const LastAskedFor& asked = its_own_placing) {
     QRect whole;
     std::string last_seen = "no window";
     const bool placed = e2e::wait_until([&] {
-        const auto [id, qt_rect, done] = e2e::on_gui([&] {
+        const auto [id, qt_rect, asked_for] = e2e::on_gui([&] {
             QWidget* window = find();
-            if (window == nullptr) return std::tuple(0UL, QRect(), false);
+            if (window == nullptr) return std::tuple(0UL, QRect(), std::optional<QRect>());
             return std::tuple(static_cast<unsigned long>(window->winId()),
                               under_window_manager() ? window->geometry() : window->frameGeometry(),
-                              platform::qt::PlacedWithItsFrame::placed_with_frame(*window));
+                              asked(*window));
         });
-        if (!done) return false;
         if (!under_window_manager()) {
             whole = qt_rect;
-            return true;
+            return asked_for.has_value();
         }
+        if (id == 0) return false;
         const std::optional<e2e::XWindowState> x = e2e::x_window_state(id);
         if (!x) return false;
-        last_seen = "X " + std::to_string(x->whole.x()) + "," + std::to_string(x->whole.y()) + " " +
-                    std::to_string(x->whole.width()) + "x" + std::to_string(x->whole.height()) +
-                    (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed");
-        if (!x->viewable || !x->framed || x->client != qt_rect) return false;
+        last_seen = "X " + describe(x->whole) + (x->viewable ? "" : " unmapped") + (x->framed ? "" : " unframed") +
+                    ", Qt " + describe(qt_rect) + ", asked for " +
+                    (asked_for ? describe(*asked_for) : std::string("nothing with a frame yet"));
+        if (!asked_for || !x->viewable || !x->framed || x->client != *asked_for || qt_rect != *asked_for) return false;
         whole = x->whole;
         return true;
     });
@@ -148,11 +172,6 @@ bool screen_allows(const QRect& pointed, const QSize& size, const QRect& screen)
            pointed.top() - screen.top() >= size.height() ||
            screen.right() - pointed.right() >= size.width() ||
            pointed.left() - screen.left() >= size.width();
-}
-
-std::string describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
 }
 
 // Expects `over` inside the screen and, where the screen allows, clear of `pointed`;
@@ -262,7 +281,9 @@ void series_graph_and_its_pause_box() {
     expect_clear(graph, box, "Pause box over the series graph");
     const bool dialog_shown = e2e::on_gui([] { return dialog_window(118)->isVisible(); });
     if (dialog_shown) {
-        expect_clear(graph, whole_window_once_placed([] { return dialog_window(118); }, "dialog 118"),
+        expect_clear(graph,
+                     whole_window_once_placed([] { return dialog_window(118); }, "dialog 118",
+                                              moved_aside_by_the_box),
                      "dialog 118 over the series graph");
     } else {
         std::cout << "[ placed ] dialog 118 hidden while the Pause box is up\n";
