@@ -150,12 +150,12 @@ void XDisplayWithWindowManager::start_server(int width, int height) {
 }
 
 // openbox announces itself on the root window (_NET_SUPPORTING_WM_CHECK) and takes over
-// the mapping of new windows early in its start-up. The events that reach it from then
-// on are read into its queue by the requests of the rest of its start-up, and they wait
-// there until the next event reaches it once it waits on the server: a window mapped
-// meanwhile stays unmapped until some other event comes. So it is ready only once it has
-// answered a request sent after its start-up. Each request is sent anew, as one that
-// came during the start-up waits with the rest.
+// the mapping of new windows early in its start-up. The requests that reach it from then
+// on are read into its queue by the round trips of the rest of its start-up, and they
+// wait there until some later event wakes its main loop: a window mapped meanwhile stays
+// unmapped. So openbox is ready only once it has answered a request sent after its
+// start-up. The request is sent anew on each look, as one that came during the start-up
+// waits in the queue with the rest.
 void XDisplayWithWindowManager::start_window_manager() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (program.isEmpty()) {
