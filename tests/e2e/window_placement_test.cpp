@@ -433,13 +433,15 @@ TEST(WindowPlacement, UnderAWindowManagerAtBothScreenSizes) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(800, 600)}) {
         const std::string name = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(name);
-        const e2e::XDisplayWithWindowManager display(width, height);
+        e2e::XDisplayWithWindowManager display(width, height);
         ASSERT_TRUE(display.running()) << display.error();
+        const bool failed_before = HasFailure();
         e2e::run_fresh_program("WindowPlacementOnOneScreen.WhatEachWindowPointsAtStaysReadable",
                                {{"QT_QPA_PLATFORM", "xcb"},
                                 {"DISPLAY", display.name()},
                                 {SCREEN_VARIABLE, "wm_" + name}},
                                300s);
+        if (HasFailure() && !failed_before) ADD_FAILURE() << "meanwhile " << display.window_manager_report();
     }
 }
 

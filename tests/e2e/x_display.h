@@ -17,7 +17,8 @@ namespace e2e {
 class XDisplayWithWindowManager {
 public:
     // Starts the server with a screen of `width` x `height` px and the window manager
-    // on it; waits until the window manager runs. `error()` tells what failed.
+    // on it; waits until the window manager handles the requests of new windows.
+    // `error()` tells what failed.
     XDisplayWithWindowManager(int width, int height);
     // Ends the window manager, then the server.
     ~XDisplayWithWindowManager();
@@ -27,16 +28,20 @@ public:
     bool running() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& name() const { return name_; }  // ":N", for DISPLAY
+    // Whether the window manager still runs, else how it ended; and what it printed.
+    std::string window_manager_report();
 
 private:
     void start_server(int width, int height);
     void start_window_manager();
+    bool window_manager_runs();
 
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> window_manager_;
     std::string name_;
     std::string error_;
     test_support::TemporaryDirectory config_home_;  // empty: the window manager's defaults
+    test_support::TemporaryDirectory window_manager_output_;
 };
 
 // How the X server of $DISPLAY shows top-level window `id` (a client window).
