@@ -253,10 +253,11 @@ TEST_F(ThreadedRunTest, PauseContinueAndStopAtOutputPoints) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     run_control.paused = true;
-    while (!run_control.worker_parked) std::this_thread::yield();
+    // A run that ended before it saw the pause fails here instead of waiting for ever.
+    while (!run_control.worker_parked && run_control.running) std::this_thread::yield();
+    ASSERT_TRUE(run_control.worker_parked);
     const auto drawn_when_parked = surface().log().size();
     const auto results_when_parked = file_lines("threaded.dat").size();
-    EXPECT_TRUE(run_control.worker_parked);
     EXPECT_EQ(surface().log().size(), drawn_when_parked);  // no progress while parked
     EXPECT_EQ(file_lines("threaded.dat").size(), results_when_parked);
 
