@@ -282,6 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
                         l[43] = "    1.0e307    0.0    -5.8e305    0.0";
                     },
                     {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
+        // inf - inf in the salinity term, as dialog 114's OK refuses it: a solubility that is
+        // not a number is none above 0.
+        edited_file("OstwaldSolubilityNotANumber",
+                    [](Edit l) {
+                        l[45] = "    2";
+                        l[47] = "    1.0    0.0    0.0    0.0    -1e308    1e308    1.0";
+                    },
+                    {}, {SOLUBILITY_BOX, FAILURE_BOX}),
         // The coefficients that the diffusivity and solubility dialogs refuse on their OK.
         final_check("MolarVolumeZero", [] { model_parameters.molar_volume = 0.0; }, {},
                     {MOLAR_VOLUME_BOX, FAILURE_BOX}),
