@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         edited_file("SchmidtNotANumberFrom18Degrees",
                     [](Edit l) {
                         l[41] = "    2";
-                        l[43] = "    1.0e307    0.0    -5.8e305    0.0";
+                        l[43] = "    0.0    1.0e307    -5.8e305    0.0";
                     },
                     {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
         // inf - inf in the salinity term, as dialog 114's OK refuses it: a solubility that is
