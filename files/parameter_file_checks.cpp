@@ -3,25 +3,14 @@
 #include <string_view>
 
 #include "engine/day_table.h"
-#include "engine/exchange.h"
 #include "engine/lake_geometry.h"
+#include "engine/profile_rules.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_file_reader.h"
 #include "files/parameter_file_report.h"
 #include "platform/field_format.h"
 
 namespace {
-
-constexpr double LOWEST_TEST_TEMPERATURE = 1.0;   // deg C
-constexpr double HIGHEST_TEST_TEMPERATURE = 40.0; // deg C
-
-template <typename Parameterisation>
-bool positive_from_1_to_40(Parameterisation value, int32_t method) {
-    for (double t = LOWEST_TEST_TEMPERATURE; t <= HIGHEST_TEST_TEMPERATURE; t += 1.0) {
-        if (value(t, method) <= 0.0) return false;
-    }
-    return true;
-}
 
 // A final check: the line is written when `fails` holds.
 void final_check(ParameterFileScratch& scratch, bool fails, std::string_view line) {
@@ -85,26 +74,17 @@ void restore_method_set(const SavedMethodSet& saved, ModelParameters& p) {
 
 bool profile_shape_fails(const ParameterFileScratch& scratch) {
     const std::vector<ProfilePoint>& rows = scratch.profile_points;
-    if (rows.empty()) return true;
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        if (rows[i].level <= rows[i + 1].level || rows[i].area < rows[i + 1].area) return true;
-    }
-    return !(rows.back().level == 0.0);
-}
-
-bool diffusivity_positive_from_1_to_40(int32_t method) {
-    return positive_from_1_to_40(diffusivity, method);
-}
-
-bool solubility_positive_from_1_to_40(int32_t method) {
-    return positive_from_1_to_40(solubility, method);
+    return some_level_does_not_fall(rows) || some_area_grows_downwards(rows) ||
+           !ends_at_level_zero(rows);
 }
 
 void make_final_checks(ParameterFileScratch& s) {
     final_check(s, !s.profile_points.empty() && s.profile_points.front().level < s.max_lake_depth,
                 " Error in surface area profile.  Maximum profile depth must be >= maximum lake depth ");
-    final_check(s, !s.profile_points.empty() && !(s.profile_points.front().area > 0.0),
+    final_check(s, top_area_missing(s.profile_points),
                 " Error in surface area profile.  Surface area at top of profile must be >0");
+    final_check(s, some_area_not_allowed(s.profile_points),
+                " Error in surface area profile.  Surface areas must be >=0");
     final_check(s, s.total_time_years <= 0.0, " Error in TOTAL RUNTIME.  Runtime must be >0");
     final_check(s, s.output_step_days <= 0.0, " Error in OUTPUT TIMESTEP.  Timestep must be >0");
     final_check(s, s.total_time_years * DAYS_PER_YEAR / s.output_step_days > MAX_OUTPUT_POINTS,

@@ -27,11 +27,6 @@ void restore_method_set(const SavedMethodSet& saved, ModelParameters& p);
 // grow downwards; a profile of no row fails.
 bool profile_shape_fails(const ParameterFileScratch& scratch);
 
-// True when diffusivity (or solubility) of the coefficients now in model_parameters is
-// above 0 at every whole temperature from 1 to 40 deg C (not-a-number counts as above).
-bool diffusivity_positive_from_1_to_40(int32_t method);
-bool solubility_positive_from_1_to_40(int32_t method);
-
 // The final checks of the scratch, in order; each failure sets errors_found and writes
 // its line to the message window.
 void make_final_checks(ParameterFileScratch& scratch);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/coefficient_rules.h"
 #include "files/free_format_reads.h"
 #include "files/parameter_file_checks.h"
 #include "files/parameter_file_format.h"
@@ -54,19 +57,18 @@ constexpr std::string_view DIFFUSIVITY_SIGN_TEXT =
 constexpr std::string_view SOLUBILITY_SIGN_TEXT =
     "Calculated solubility <= 0\nCheck coefficients\nParameter file not read";
 
-constexpr std::string_view MOLAR_VOLUME_TEXT =
-    "Error reading molar volume\nVolume must be >0 and numeric\nParameter file not read";
-constexpr std::string_view OSTWALD_ZERO_TEXT =
-    "Error:  All coefficients cannot = 0.0\nParameter file not read";
-constexpr std::string_view SALINITY_TEXT = "Error reading salinity\nParameter file not read";
+// The box of a coefficient that its dialog refuses: the dialog's text, then this line.
+constexpr std::string_view FILE_NOT_READ_LINE = "\nParameter file not read";
+
+std::string coefficient_fault_text(std::string_view dialog_text) {
+    return std::string(dialog_text) + std::string(FILE_NOT_READ_LINE);
+}
 
 // The text of Ostwald coefficients that the solubility dialog refuses before it tests the
-// solubility: all six coefficients exactly 0, or a salinity below 0; empty when they pass.
+// solubility, in the dialog's order; empty when they pass.
 std::string_view ostwald_coefficient_fault(const ModelParameters& p) {
-    const bool all_zero = p.ostwald_a0 == 0.0 && p.ostwald_a1 == 0.0 && p.ostwald_a2 == 0.0 &&
-                          p.ostwald_b1 == 0.0 && p.ostwald_b2 == 0.0 && p.ostwald_b3 == 0.0;
-    if (all_zero) return OSTWALD_ZERO_TEXT;
-    if (p.salinity < 0.0) return SALINITY_TEXT;  // per mille
+    if (ostwald_coefficients_all_zero(p)) return OSTWALD_ALL_ZERO_TEXT;
+    if (!salinity_allowed(p.salinity)) return SALINITY_FAULT_TEXT;
     return {};
 }
 
@@ -250,8 +252,8 @@ private:
                 : read_values(reader_, {&p.schmidt_d0, &p.schmidt_d1, &p.schmidt_d2, &p.schmidt_d3});
         if (!read_ok(status)) return false;
         fault = true;
-        if (code == MOLAR_VOLUME_FORM && !(p.molar_volume > 0.0)) {
-            method_fault(MOLAR_VOLUME_TEXT);
+        if (code == MOLAR_VOLUME_FORM && !molar_volume_allowed(p.molar_volume)) {
+            method_fault(coefficient_fault_text(MOLAR_VOLUME_FAULT_TEXT));
         } else if (!diffusivity_positive_from_1_to_40(code)) {
             method_fault(DIFFUSIVITY_SIGN_TEXT);
         } else {
@@ -280,7 +282,7 @@ private:
         const std::string_view ostwald_fault = code == OSTWALD_POLYNOMIAL ? ostwald_coefficient_fault(p)
                                                                           : std::string_view{};
         if (!ostwald_fault.empty()) {
-            method_fault(ostwald_fault);
+            method_fault(coefficient_fault_text(ostwald_fault));
         } else if (!diffusivity_fault && !solubility_positive_from_1_to_40(code)) {
             method_fault(SOLUBILITY_SIGN_TEXT);
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/coefficient_rules.h"
 #include "engine/exchange.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
@@ -79,21 +80,21 @@ bool read_schmidt_coefficients(const platform::Dialog& dialog) {
 
 bool read_molar_volume(const platform::Dialog& dialog) {
     double value = 0.0;
-    if (read_coefficient(dialog, MOLAR_VOLUME_EDIT, value) && value > 0.0) {
+    if (read_coefficient(dialog, MOLAR_VOLUME_EDIT, value) && molar_volume_allowed(value)) {
         model_parameters.molar_volume = value;
         return true;
     }
-    show_message("Error reading molar volume\nVolume must be >0 and numeric", ERROR_CAPTION,
-                 platform::MESSAGE_OK);
+    show_message(MOLAR_VOLUME_FAULT_TEXT, ERROR_CAPTION, platform::MESSAGE_OK);
     return false;
 }
 
-// The pending method gives a positive diffusivity at every whole degree tested.
+// The pending method gives a positive diffusivity at every whole degree tested; otherwise
+// its box is shown.
 bool diffusivity_positive_throughout() {
-    return positive_at_tested_temperatures(
-        [](double t) { return diffusivity(t, pending_diffusivity_method); },
-        {"Calculated diffusivity <= 0\nCheck coefficients", ERROR_CAPTION,
-         platform::MESSAGE_EXCLAMATION});
+    if (diffusivity_positive_from_1_to_40(pending_diffusivity_method)) return true;
+    show_message("Calculated diffusivity <= 0\nCheck coefficients", ERROR_CAPTION,
+                 platform::MESSAGE_EXCLAMATION);
+    return false;
 }
 
 }  // namespace

@@ -83,17 +83,4 @@ std::string_view read_coefficient_fields(const platform::Dialog& dialog,
     return error;
 }
 
-bool positive_at_tested_temperatures(const std::function<double(double)>& value,
-                                     const NotPositiveBox& box) {
-    constexpr double LOWEST = 1.0;   // degrees C
-    constexpr double HIGHEST = 40.0; // degrees C
-    for (double t = LOWEST; t <= HIGHEST; t += 1.0) {
-        if (!(value(t) > 0.0)) {
-            show_message(box.text, box.caption, box.style);
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace coefficient_dialogs

@@ -63,19 +63,6 @@ std::string_view read_coefficient_fields(const platform::Dialog& dialog,
                                          std::span<const CoefficientField> fields,
                                          NamedError named);
 
-// The box of a parameterisation that gives no positive value somewhere.
-struct NotPositiveBox {
-    std::string_view text;
-    std::string_view caption;
-    int style;
-};
-
-// True when `value` (of a water temperature in degrees C) is above 0 at every whole
-// temperature from 1 to 40 degrees C; otherwise shows the box once, at the first that
-// is not, and is false. A not-a-number value is no positive one.
-bool positive_at_tested_temperatures(const std::function<double(double)>& value,
-                                     const NotPositiveBox& box);
-
 }  // namespace coefficient_dialogs
 
 // Each dialog's part of reset_coefficient_dialogs.

@@ -1,9 +1,9 @@
 // Dialog 114 "Solubility Parameterization": H = exp(A - B/T) or the Ostwald-coefficient
 // polynomial with salinity, with the preview of the solubility at a day of the year.
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "engine/coefficient_rules.h"
 #include "engine/exchange.h"
 #include "engine/model_data.h"
 #include "platform/field_format.h"
@@ -111,26 +111,24 @@ void fill_solubility_dialog(platform::Dialog& dialog) {
 
 std::string_view read_ostwald_coefficients(const platform::Dialog& dialog) {
     std::string_view error = read_coefficient_fields(dialog, OSTWALD_FIELDS, NamedError::FIRST);
-    const bool all_zero = std::all_of(OSTWALD_FIELDS.begin(), OSTWALD_FIELDS.end(),
-                                      [](const CoefficientField& field) {
-                                          return model_parameters.*field.member == 0.0;
-                                      });
-    if (all_zero) error = "Error:  All coefficients cannot = 0.0";
+    if (ostwald_coefficients_all_zero(model_parameters)) error = OSTWALD_ALL_ZERO_TEXT;
     double salinity = 0.0;
     const bool salinity_read = read_coefficient(dialog, SALINITY_EDIT, salinity);
-    if (error.empty() && (!salinity_read || salinity < 0.0)) {
-        error = "Error reading salinity";
+    if (error.empty() && (!salinity_read || !salinity_allowed(salinity))) {
+        error = SALINITY_FAULT_TEXT;
     } else if (salinity_read) {
         model_parameters.salinity = salinity;
     }
     return error;
 }
 
-// The pending method gives a positive solubility at every whole degree tested.
+// The pending method gives a positive solubility at every whole degree tested; otherwise
+// its box is shown.
 bool solubility_positive_throughout() {
-    return positive_at_tested_temperatures(
-        [](double t) { return solubility(t, pending_solubility_method); },
-        {"Calculated solubility <0\nCheck coefficients", ERROR_CAPTION, platform::MESSAGE_OK});
+    if (solubility_positive_from_1_to_40(pending_solubility_method)) return true;
+    show_message("Calculated solubility <0\nCheck coefficients", ERROR_CAPTION,
+                 platform::MESSAGE_OK);
+    return false;
 }
 
 }  // namespace

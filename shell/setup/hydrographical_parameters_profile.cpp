@@ -4,6 +4,7 @@
 
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
+#include "engine/profile_rules.h"
 #include "engine/run_control.h"
 #include "platform/field_format.h"
 #include "platform/free_format.h"
@@ -66,10 +67,11 @@ void show_status(platform::Dialog& dialog, std::string_view text) {
     dialog.set_text(PROFILE_MESSAGE_TEXT, text);
 }
 
-// Stores the values of a read point in its row; a negative value leaves the row's own.
+// Stores the values of a read point in its row; a negative depth, or an area the profile
+// may not hold, leaves the row's own.
 void store_point(ProfilePoint& row, double depth, double area) {
     if (depth >= 0.0) row.level = depth;
-    if (area >= 0.0) row.area = area;
+    if (profile_area_allowed(area)) row.area = area;
 }
 
 // ---- The checks of OK ----------------------------------------------------------------
@@ -77,20 +79,6 @@ void store_point(ProfilePoint& row, double depth, double area) {
 bool shallower_than_some_lake_depth(double first_depth) {
     for (int32_t d = 1; d <= DAYS_PER_YEAR; ++d) {
         if (first_depth < daily_value(LAKE_DEPTH, d)) return true;
-    }
-    return false;
-}
-
-bool some_area_grows_downwards(const std::vector<ProfilePoint>& rows) {
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        if (rows[i].area < rows[i + 1].area) return true;
-    }
-    return false;
-}
-
-bool some_depth_does_not_fall(const std::vector<ProfilePoint>& rows) {
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        if (!(rows[i].level > rows[i + 1].level)) return true;
     }
     return false;
 }
@@ -175,9 +163,10 @@ std::string_view profile_check_failure() {
         failure = PROFILE_TOO_SHALLOW_TEXT;
     }
     if (some_area_grows_downwards(rows)) failure = PROFILE_AREA_GROWS_TEXT;
-    if (!rows.empty() && !(rows.front().area > 0.0)) failure = PROFILE_NO_AREA_TEXT;
-    if (some_depth_does_not_fall(rows)) failure = PROFILE_DEPTH_NOT_FALLING_TEXT;
-    if (rows.empty() || rows.back().level != 0.0) failure = PROFILE_FINAL_DEPTH_TEXT;
+    if (some_area_not_allowed(rows)) failure = PROFILE_NEGATIVE_AREA_TEXT;
+    if (top_area_missing(rows)) failure = PROFILE_NO_AREA_TEXT;
+    if (some_level_does_not_fall(rows)) failure = PROFILE_DEPTH_NOT_FALLING_TEXT;
+    if (!ends_at_level_zero(rows)) failure = PROFILE_FINAL_DEPTH_TEXT;
     return failure;
 }
 

@@ -43,6 +43,8 @@ inline constexpr std::string_view PROFILE_TOO_SHALLOW_TEXT =
 inline constexpr std::string_view PROFILE_AREA_GROWS_TEXT =
     "Error in Lake Area profile\nLake Area(i) >= Lake Area(i+1)\n"
     "(i.e., areas decrease with depth)";
+inline constexpr std::string_view PROFILE_NEGATIVE_AREA_TEXT =
+    "Error in Lake Area profile\nLake Area(i) >= 0\n(i.e., no area below zero)";
 inline constexpr std::string_view PROFILE_NO_AREA_TEXT =
     "Error in Lake Area profile\nLake Area(1) > 0\n(i.e., the lake has a surface)";
 inline constexpr std::string_view PROFILE_DEPTH_NOT_FALLING_TEXT =
@@ -92,8 +94,9 @@ void on_enter_profile_point(platform::Dialog& dialog, int control_id,
                             platform::DialogEvent event);
 
 // The text of the last check that work_profile fails, in the order: first depth below
-// some day's lake depth, an area growing downwards, a depth not falling strictly down the
-// rows, a last depth not exactly 0. Empty when every check passes.
+// some day's lake depth, an area growing downwards, an area below 0, no area at the top,
+// a depth not falling strictly down the rows, a last depth not exactly 0. Empty when
+// every check passes.
 std::string_view profile_check_failure();
 
 // OK of dialog 119: a profile that fails a check is refused with its text in 1235 and the

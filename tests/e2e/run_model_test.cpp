@@ -279,6 +279,27 @@ TEST_F(RunModelTest, AMonthOutsideItsRangeAmongMonthsInsideIsRefusedWithItsSerie
     EXPECT_EQ(e2e::on_gui([] { return forcing_series[WATER_TEMPERATURE].values; }), held);
 }
 
+// Profile rows 28 m: 9.1e6 m^2, 14 m: -1 m^2, 0 m: -2 m^2, whose areas do not grow
+// downwards: the file is refused with the profile's line, and the profile held stays.
+TEST_F(RunModelTest, AProfileWithAreasBelowZeroIsRefusedWithItsLine) {
+    std::string text = parameter_file("Negative Areas", "2.000");
+    const std::string rows = "   2\r\n Depth (m)   :   Lake Area (sq. meters)\r\n"
+                             "     28.00         9100000.00\r\n      0.00         9100000.00\r\n";
+    text.replace(text.find(rows), rows.size(),
+                 "   3\r\n Depth (m)   :   Lake Area (sq. meters)\r\n"
+                 "     28.00         9100000.00\r\n     14.00              -1.00\r\n"
+                 "      0.00              -2.00\r\n");
+    const LakeProfile held = e2e::on_gui([] { return lake_profile; });
+    read_refused_file(text, UDODA_ARTEFACT_DIR "/parameter_file_areas_below_zero.png",
+                      [](const e2e::TextWindowView& errors, const e2e::ModalWindow& box) {
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(platform::trim_trailing_blanks(errors.lines[0]),
+                  " Error in surface area profile.  Surface areas must be >=0");
+        EXPECT_EQ(box.text, "Errors in parameter file\nFILE NOT READ!!!!\nPlease check parameter file");
+    });
+    EXPECT_TRUE(e2e::on_gui([] { return lake_profile; }) == held);
+}
+
 TEST_F(RunModelTest, PauseParksTheWorkerAtAnOutputPointAndContinueResumesIt) {
     e2e::run_script([&] {
         read_set_up_and_name_results(parameter_file("Paused Lake", "27.000"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/coefficient_rules.h"
 #include "files/parameter_file_checks.h"
 #include "files/parameter_file_reader.h"
 #include "tests/files/files_fixture.h"

@@ -179,6 +179,7 @@ const std::string PROFILE_BOX = "Error in Lake Area versus Depth profile\nLake D
 const std::string DIFFUSIVITY_BOX = "Calculated diffusivity <= 0.\nCheck coefficients\nParameter file not read";
 const std::string DIFFUSIVITY_INDEX_BOX = " Diffusivity parameterization index invalid\nParameter file not read";
 const std::string SOLUBILITY_BOX = "Calculated solubility <= 0\nCheck coefficients\nParameter file not read";
+const std::string AREAS_BELOW_ZERO_LINE = " Error in surface area profile.  Surface areas must be >=0";
 const std::string MOLAR_VOLUME_BOX =
     "Error reading molar volume\nVolume must be >0 and numeric\nParameter file not read";
 
@@ -273,6 +274,22 @@ INSTANTIATE_TEST_SUITE_P(
                         model_parameters.solubility_a = 1000.0;
                     },
                     {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
+        // Sc = 1e307 T - 5.8e305 T^2 is above 0 up to 17 deg C and not a number from 18 deg C
+        // on (its terms overflow to infinities of both signs): no diffusivity above 0 there.
+        edited_file("SchmidtNotANumberFrom18Degrees",
+                    [](Edit l) {
+                        l[41] = "    2";
+                        l[43] = "    0.0    1.0e307    -5.8e305    0.0";
+                    },
+                    {}, {DIFFUSIVITY_BOX, FAILURE_BOX}),
+        // inf - inf in the salinity term, as dialog 114's OK refuses it: a solubility that is
+        // not a number is none above 0.
+        edited_file("OstwaldSolubilityNotANumber",
+                    [](Edit l) {
+                        l[45] = "    2";
+                        l[47] = "    1.0    0.0    0.0    0.0    -1e308    1e308    1.0";
+                    },
+                    {}, {SOLUBILITY_BOX, FAILURE_BOX}),
         // The coefficients that the diffusivity and solubility dialogs refuse on their OK.
         final_check("MolarVolumeZero", [] { model_parameters.molar_volume = 0.0; }, {},
                     {MOLAR_VOLUME_BOX, FAILURE_BOX}),
@@ -303,6 +320,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
         final_check("ProfileWithNoArea", [] { lake_profile.points = {{28.0, 0.0}, {0.0, 0.0}}; },
                     {" Error in surface area profile.  Surface area at top of profile must be >0"}),
+        // Areas that do not grow downwards but fall below 0: no row may hold one.
+        edited_file("ProfileAreasBelowZero",
+                    [](Edit l) {
+                        l[22] = "   3";
+                        l[25] = "     14.00              -1.00";
+                        l.insert(l.begin() + 26, "      0.00              -2.00");
+                    },
+                    {AREAS_BELOW_ZERO_LINE}, {FAILURE_BOX}),
+        edited_file("ProfileLastAreaBelowZero", [](Edit l) { l[25] = "      0.00       -0.01"; },
+                    {AREAS_BELOW_ZERO_LINE}, {FAILURE_BOX}),
+        edited_file("ProfileTopAreaBelowZero",
+                    [](Edit l) {
+                        l[24] = "     28.00          -5.00";
+                        l[25] = "      0.00          -5.00";
+                    },
+                    {" Error in surface area profile.  Surface area at top of profile must be >0",
+                     AREAS_BELOW_ZERO_LINE},
+                    {FAILURE_BOX}),
         final_check("RuntimeZero", [] { model_parameters.total_time_years = 0.0; },
                     {" Error in TOTAL RUNTIME.  Runtime must be >0"}),
         final_check("TimestepZero", [] { model_parameters.output_step_days = 0.0; },

@@ -267,6 +267,25 @@ TEST_F(ProfileDialogTest, AConeWithNoAreaAtTheBottomIsCommittedWithItsVolumes) {
     }
 }
 
+// Rows with areas below 0, held as a reader that took them from a file would leave them:
+// an untouched OK refuses them, and so does an OK after every list item is entered again
+// (an area below 0 typed is not stored). Nothing is committed, the volumes stay.
+TEST_F(ProfileDialogTest, AreasBelowZeroHeldAreRefusedByAnUntouchedOk) {
+    lake_profile.points = {{28.0, 9.1e6}, {14.0, -1.0}, {0.0, -2.0}};
+    lake_profile.npoints = 3;
+    const VolumeTables before = VolumeTables::current();
+    open_profile_dialog(3);
+    dialog_.user_clicked(platform::DIALOG_OK);
+    EXPECT_EQ(status(), PROFILE_NEGATIVE_AREA_TEXT);
+    for (int32_t i = 1; i <= 3; ++i) enter_point(dialog_.item_text(PROFILE_POINT_COMBO, i));
+    EXPECT_EQ(rows_of(work_profile.points), (Rows{{28.0, 9.1e6}, {14.0, -1.0}, {0.0, -2.0}}));
+    dialog_.user_clicked(platform::DIALOG_OK);
+    EXPECT_EQ(status(), PROFILE_NEGATIVE_AREA_TEXT);
+    EXPECT_EQ(rows_of(lake_profile.points), (Rows{{28.0, 9.1e6}, {14.0, -1.0}, {0.0, -2.0}}));
+    EXPECT_EQ(work_profile.npoints, 3) << "still being edited";
+    EXPECT_TRUE(VolumeTables::current() == before);
+}
+
 TEST_F(ProfileDialogTest, DeeperFirstDepthRaisesTheMaximumLakeDepth) {
     open_profile_dialog(2);
     enter_points_and_ok({"1 40 9.1e6"});
