@@ -22,6 +22,8 @@ namespace {
 
 constexpr int POINT_COUNT_SLOT = 1;  // slot of entry_error_flags
 constexpr std::size_t POINT_COUNT_TEXT_LENGTH = 72;  // characters read from 1193
+static_assert(POINT_COUNT_TEXT_LENGTH <= KEPT_TEXT_LENGTH,
+              "a rebuilt dialog 112 shows all of the count text that Enter Profile reads");
 
 constexpr std::string_view INVALID_POINT_COUNT_TEXT = "Invalid Number of Profile Points";
 constexpr std::string_view POINT_COUNT_CAPTION = "Parameter Input Error";

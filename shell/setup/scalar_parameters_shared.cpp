@@ -4,8 +4,12 @@
 
 #include "platform/free_format.h"
 #include "shell/setup/entry_error_report.h"
+#include "shell/setup/series_entry.h"
 
 namespace scalar_parameters {
+
+static_assert(SCALAR_FIELD_LENGTH <= KEPT_TEXT_LENGTH,
+              "a rebuilt dialog 102 or 103 shows all of the field text that its OK reads");
 
 CancelValues cancel_values;
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::size_t SHOWN_ENTRY_LENGTH = 25;  // characters of a kept text in an edit
-
 // The child dialog of the series entry, whichever it is; apart from every parent's record.
 platform::Dialog series_child_dialog;
 
@@ -112,8 +110,9 @@ void on_monthly_series_ok(platform::Dialog& dialog, int, platform::DialogEvent) 
 // Loads dialog 105 into `child` and fills it: on the first showing (showing 1) the
 // first twelve `values` written into entry_texts as F12.2, or with the more decimals (or
 // the wider text) that read back to the value held, so that an OK without typing stores
-// every value unchanged; on every showing the edits from the first 25 characters of
-// entry_texts, the title, and the units text.
+// every value unchanged; on every showing the edits from the whole of entry_texts (so
+// that a month typed long and shown again after a report reads as typed), the title,
+// and the units text.
 void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
                                    const std::vector<double>& values, std::string_view title) {
     child.load(MONTHLY_SERIES_DIALOG);
@@ -124,8 +123,7 @@ void prepare_monthly_series_dialog(platform::Dialog& child, int32_t showing,
         if (showing == 1) {
             entry_error_flags.keep_text(m, platform::format_fixed_read_back(values[slot], 12, 2));
         }
-        child.set_text(MONTH_VALUE_EDITS[slot],
-                       std::string_view(entry_error_flags.text(m)).substr(0, SHOWN_ENTRY_LENGTH));
+        child.set_text(MONTH_VALUE_EDITS[slot], entry_error_flags.text(m));
         child.set_text(MONTH_UNIT_LABELS[slot], monthly_units_text);
     }
 }

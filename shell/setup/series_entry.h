@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "shell/setup/entry_error_report.h"
 #include "shell/setup/setup_dialog_ids.h"
 
 // ---- Dialog and control ids ----------------------------------------------------------
@@ -52,8 +53,11 @@ inline constexpr std::array<int, 12> MONTH_UNIT_LABELS{1032, 1042, 1043, 1033, 1
 
 // Dialog 118's are in shell/setup/series_file_dialog.h.
 
-// Length of a kept parent text and of a title or unit passed to a child (characters).
-inline constexpr std::size_t KEPT_TEXT_LENGTH = 20;
+// Length of a kept parent text (characters): a whole entry text, all that the parent's
+// OK and "Enter Profile" read from the field, so that a rebuilt parent shows every
+// character that counts.
+inline constexpr std::size_t KEPT_TEXT_LENGTH = ENTRY_TEXT_LENGTH;
+// Length of a title or unit passed to a child (characters).
 inline constexpr std::size_t CHILD_TEXT_LENGTH = 72;
 
 // ---- Records -------------------------------------------------------------------------

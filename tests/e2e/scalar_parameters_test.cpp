@@ -1,7 +1,8 @@
 // The meteorological, runtime and VOC parameter dialogs and the solubility dialog on the
 // real Qt dialogs under the offscreen platform, reached through the Setup menu: pictures
-// of the dialogs as the program fills them at start; then a set-up typed into them (one
-// refused value first), written to a parameter file, run, and read back by a fresh
+// of the dialogs as the program fills them at start; held values whose texts are longer
+// than their fields through a series entry from dialog 102; then a set-up typed into them
+// (one refused value first), written to a parameter file, run, and read back by a fresh
 // program, which must hold the same set-up and write the same results file. The typing
 // program first passes its built-in set-up through a parameter file, so that the values
 // not typed are held to the digits a file keeps, as the fresh program will hold them.
@@ -13,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model_data.h"
@@ -123,6 +127,50 @@ TEST_F(ScalarParametersE2e, DialogsAsFilledAtStart) {
         e2e::click(102, 2);
         EXPECT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
     });
+}
+
+// ---- Held values of long texts through a series entry -------------------------------------
+
+// A molecular weight and an initial concentration whose texts are longer than their
+// fields (22 and 21 characters) pass "Enter Data" of the VOC input, an OK of dialog 105
+// and an OK of the rebuilt dialog 102, none of them typed into: kept bit for bit.
+TEST_F(ScalarParametersE2e, HeldValuesOfLongTextsPassASeriesEntryFrom102BitForBit) {
+    constexpr double WEIGHT = 1.2345678901234567e-05;         // g/mol
+    constexpr double CONCENTRATION = 6.666666666666667e-06;  // ug/L
+    const auto [weight_before, concentration_before] = e2e::on_gui([] {
+        const std::pair<double, double> held{model_parameters.molecular_weight,
+                                             model_parameters.initial_concentration};
+        model_parameters.molecular_weight = WEIGHT;
+        model_parameters.initial_concentration = CONCENTRATION;
+        return held;
+    });
+    const std::vector<std::string> shown{"1.2345678901234568e-05", "6.666666666666667e-06"};
+    const auto texts_of_102 = [] {
+        return std::vector<std::string>{e2e::text_of(102, 1066), e2e::text_of(102, 1067)};
+    };
+    e2e::run_script([&] {
+        e2e::choose_menu("&VOC Parameters");
+        ASSERT_TRUE(e2e::next_dialog(102));
+        ASSERT_EQ(texts_of_102(), shown);
+        e2e::click(102, 1014);  // Enter Data of the VOC input
+        ASSERT_TRUE(e2e::next_dialog(105));
+        e2e::click(105, 1);
+        ASSERT_TRUE(e2e::next_dialog(102));
+        // The rebuilt dialog is left by Cancel when it does not show them.
+        ASSERT_EQ(texts_of_102(), shown) << "the rebuilt dialog";
+        e2e::click(102, 1);
+        EXPECT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
+    });
+    const auto [weight, concentration] = e2e::on_gui([&] {
+        const std::pair<double, double> held{model_parameters.molecular_weight,
+                                             model_parameters.initial_concentration};
+        model_parameters.molecular_weight = weight_before;
+        model_parameters.initial_concentration = concentration_before;
+        return held;
+    });
+    EXPECT_EQ(std::bit_cast<uint64_t>(weight), std::bit_cast<uint64_t>(WEIGHT)) << weight;
+    EXPECT_EQ(std::bit_cast<uint64_t>(concentration), std::bit_cast<uint64_t>(CONCENTRATION))
+        << concentration;
 }
 
 // ---- Typed, written, read back by a fresh program ----------------------------------------

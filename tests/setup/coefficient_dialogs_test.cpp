@@ -443,7 +443,7 @@ TEST_F(CoefficientDialogTest, DialogOneHundredTwoIsRebuiltWithItsTypedTextsAndRo
 
     expect_script_played();
     EXPECT_EQ(opened(2).texts.at(MOLECULAR_WEIGHT_EDIT), "77.5");
-    EXPECT_EQ(opened(2).texts.at(INITIAL_CONCENTRATION_EDIT), "01234567890123456789");
+    EXPECT_EQ(opened(2).texts.at(INITIAL_CONCENTRATION_EDIT), "0123456789012345678901");
     EXPECT_EQ(opened(2).texts.at(1181), "NO");  // status labels
     EXPECT_EQ(opened(4).texts.at(INITIAL_CONCENTRATION_EDIT), "1.5");
     EXPECT_EQ(model_parameters.molecular_weight, 77.5) << "the rebuilt dialog's OK stores";

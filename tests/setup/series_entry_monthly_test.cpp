@@ -78,7 +78,7 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
                 values_between = forcing_series[c.series].values;
                 lines_between = message_window_lines();
                 for (const auto& [m, text] : c.typed) {
-                    EXPECT_EQ(dialog.text(month_edit(m)), text.substr(0, 25)) << "month " << m;
+                    EXPECT_EQ(dialog.text(month_edit(m)), text) << "month " << m;
                 }
             })
             .press(platform::DIALOG_CANCEL);  // Cancel keeps the flags: shown once more
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { hold_weekly_points_switched_to_monthly(INFLOW_VOLUME); },
                     {{1, "       10.00"}, {12, "      120.00"}}, {}, {}, false,
                     weekly_first_twelve()},
-        MonthlyCase{"typed_text_kept_to_25_characters", 103, 1017, WIND_SPEED, {}, {},
+        MonthlyCase{"typed_text_shown_again_whole", 103, 1017, WIND_SPEED, {}, {},
                     {{2, "abcdefghijklmnopqrstuvwxyz0123"}}, {2}, false, {}},
         MonthlyCase{"mixed_layer_depth_zero_passes", 112, 1061, MIXED_LAYER_DEPTH, {}, {},
                     all_months("0"), {}, false, twelve(0.0)},
@@ -308,6 +308,34 @@ INSTANTIATE_TEST_SUITE_P(
         UntouchedCase{"inflow_volume_1e30", 112, 1054, INFLOW_VOLUME, 1.0e30},
         UntouchedCase{"wind_speed_tenth_plus_fifth", 103, 1017, WIND_SPEED, 0.1 + 0.2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Months typed in more characters than a held value is shown in pass, another month
+// fails: the dialog shown again after the report holds the passing months as typed, and
+// the OK after the failing month is mended stores them as typed.
+TEST_F(SeriesEntryTest, MonthsTypedLongAreStoredAsTypedAfterAnotherMonthsReport) {
+    const std::string tiny = "0.000000000000000000000000001";  // 29 characters
+    const std::string huge = "1234567890123456789012345678";   // 28 characters
+    press_in_parent(112, 1054);
+    expect(MONTHLY_SERIES_DIALOG)
+        .type(month_edit(1), tiny)
+        .type(month_edit(2), "-1")
+        .type(month_edit(3), huge)
+        .press(platform::DIALOG_OK);
+    expect(MONTHLY_SERIES_DIALOG)
+        .inspect([&](const platform::Dialog& dialog) {
+            EXPECT_EQ(dialog.text(month_edit(1)), tiny);
+            EXPECT_EQ(dialog.text(month_edit(3)), huge);
+        })
+        .type(month_edit(2), "0")
+        .press(platform::DIALOG_OK);
+    expect(112).press(platform::DIALOG_OK);
+    show_parent(112);
+    ASSERT_EQ(shown_ids(), (std::vector<int>{112, 105, 105, 112}));
+    const std::vector<double>& stored = forcing_series[INFLOW_VOLUME].values;
+    EXPECT_EQ(stored[0], 1e-27);
+    EXPECT_EQ(stored[1], 0.0);
+    EXPECT_EQ(stored[2], 1234567890123456789012345678.0);
+}
 
 }  // namespace
 }  // namespace setup_test

@@ -150,21 +150,21 @@ TEST_F(ParentsTest, MonthlyLakeDepthsPrepareTheMixedLayerDepthOnTheNewDepths) {
     EXPECT_EQ(after_entry, daily_forcing.daily_values(MIXED_LAYER_DEPTH));
 }
 
-TEST_F(ParentsTest, DialogVocParametersKeepsTheFirstTwentyCharactersOfItsTypedTexts) {
-    expect(102)
-        .type(1066, "123456789012345678901234567890")
-        .type(1067, "  0.5")
-        .press(1014);
+// The rebuilt dialog shows each typed text whole, up to all that its OK reads.
+TEST_F(ParentsTest, DialogVocParametersKeepsItsTypedTextsWhole) {
+    const std::string all_read = "1234567890" + std::string(52, ' ') + "1234567890";  // 72
+    const std::string small = "  0.000000000000000000005";  // 25 characters
+    expect(102).type(1066, all_read + "beyond").type(1067, small).press(1014);
     expect(105).press(platform::DIALOG_CANCEL);
     expect(102)
-        .inspect([](const platform::Dialog& dialog) {
-            EXPECT_EQ(dialog.text(1066), "12345678901234567890");
-            EXPECT_EQ(dialog.text(1067), "  0.5");
+        .inspect([&](const platform::Dialog& dialog) {
+            EXPECT_EQ(dialog.text(1066), all_read);
+            EXPECT_EQ(dialog.text(1067), small);
         })
         .press(platform::DIALOG_OK);
     show_parent(102);
-    EXPECT_EQ(kept_parent_texts[0], "12345678901234567890");
-    EXPECT_EQ(kept_parent_texts[1], platform::blank_padded("  0.5", KEPT_TEXT_LENGTH));
+    EXPECT_EQ(kept_parent_texts[0], all_read);
+    EXPECT_EQ(kept_parent_texts[1], platform::blank_padded(small, KEPT_TEXT_LENGTH));
     EXPECT_EQ(routine_calls, std::vector<std::string>{"ok 102"});
 }
 
