@@ -31,7 +31,8 @@ platform::Dialog series_child_dialog;
 std::string monthly_units_text;
 
 // The series entry starts with every flag down: what the parent's own OK raised before
-// is checked again by the rebuilt parent, and never repeats the monthly dialog.
+// is checked again by the rebuilt parent, and never repeats the monthly dialog. A Cancel
+// that ends the entry puts the flags of its failed OK down as well.
 void clear_entry_flags() {
     entry_error_flags.entry_invalid.fill(false);
     entry_error_flags.series_store_failed = false;
@@ -145,7 +146,10 @@ void enter_series(int32_t s, int32_t control_id) {
         const int closed_with = series_child_dialog.show_modal();
         series_child_dialog.release();
         if (!monthly) return;
-        if (closed_with != platform::DIALOG_OK) return clear_entry_flags();
+        if (closed_with != platform::DIALOG_OK) {
+            clear_entry_flags();
+            return;
+        }
         if (!monthly_ok_failed()) return;
         report_setup_entry_errors(control_id);
     }

@@ -235,12 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"mixed_layer_depth_against_the_lake_depth_of_each_day", 112, 1061,
                     MIXED_LAYER_DEPTH, alternate_lake_depths, {},
                     {{6, "27.5"}, {7, "20.5"}}, {}, true, {}},
+        // June at June's lake depth of 28 m, above the lake of mid-June's day table
+        // (about 27.84 m), yet below the lake on every day.
         MonthlyCase{"mixed_layer_depth_below_the_lake_on_every_day_passes", 112, 1061,
                     MIXED_LAYER_DEPTH, alternate_lake_depths, {},
-                    {{6, "27.5"}, {7, "19.5"}}, {}, false,
+                    {{6, "28"}, {7, "19.5"}}, {}, false,
                     [] {
                         std::vector<double> v = twelve(5.0);
-                        v[5] = 27.5;
+                        v[5] = 28.0;
                         v[6] = 19.5;
                         return v;
                     }()},
