@@ -15,11 +15,12 @@
 
 // The rule a series' values meet wherever they are typed or read (a month of dialog 105,
 // the 365 days they spread to, a series data file, a parameter file): a range, and for the
-// two depths a test against each other and the lake besides.
+// two depths a test against each other and the lake besides. The two depths meet each
+// other day by day on the days their points spread to, as the run reads them.
 enum class DepthTest {
     NONE,
-    LAKE_DEPTH,         // not deeper than the profile's first row, not above the MLD
-    MIXED_LAYER_DEPTH,  // not deeper than the lake
+    LAKE_DEPTH,         // not deeper than the profile's first row, not above the MLD on any day
+    MIXED_LAYER_DEPTH,  // not deeper than the lake on any day
 };
 
 struct ValueRule {

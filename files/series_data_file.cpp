@@ -39,13 +39,6 @@ std::optional<int32_t> series_of_enter_button(int32_t control_id) {
     return std::nullopt;
 }
 
-// Whether v, the value of day [day] of the series, lies in the series' range.
-bool day_in_range(int32_t series, double v, std::size_t day) {
-    if (!meets_series_value_rule(series, v)) return false;
-    return series_facts(series).rule.depth != DepthTest::MIXED_LAYER_DEPTH ||
-           v <= lake_depth_check_table[day];  // m
-}
-
 void fail(std::string& message, bool& failed, std::string_view text) {
     message = platform::blank_padded(text, LOADER_MESSAGE_LENGTH);
     failed = true;
@@ -138,11 +131,13 @@ void load_series_data_file(int32_t control_id, int32_t grid_step, std::string& d
 bool daily_series_in_range(int32_t control_id) {
     const std::optional<int32_t> series = series_of_enter_button(control_id);
     if (!series) return true;  // not a series
-    bool ok = true;
-    for (std::size_t d = 0; d < series_scratch.daily_preview.size(); ++d) {
-        if (!day_in_range(*series, series_scratch.daily_preview[d], d)) ok = false;
-    }
-    return ok;
+    const DayTable& days = series_scratch.daily_preview;
+    const bool in_range = std::all_of(days.begin(), days.end(), [&](double v) {
+        return meets_series_value_rule(*series, v);
+    });
+    const bool within_lake = series_facts(*series).rule.depth != DepthTest::MIXED_LAYER_DEPTH ||
+                             mixed_layer_days_within_lake(days, lake_depth_check_table);
+    return in_range && within_lake;
 }
 
 bool points_and_days_in_range(int32_t control_id, int32_t n) {

@@ -56,24 +56,21 @@ bool lake_depths_pass(const DayTable& preview) {
     bool ok = true;
     for (std::size_t d = 0; d < preview.size(); ++d) {
         const double v = preview[d];
-        if (!(meets_series_value_rule(LAKE_DEPTH, v) && mld[d] <= v && v <= profile_top)) ok = false;
+        if (!(meets_series_value_rule(LAKE_DEPTH, v) && v <= profile_top)) ok = false;
     }
-    return ok;
-}
-
-bool mixed_layer_depths_pass(const DayTable& preview) {
-    const DayTable& lake = daily_forcing.daily_values(LAKE_DEPTH);
-    bool ok = true;
-    for (std::size_t d = 0; d < preview.size(); ++d) {
-        const double v = preview[d];
-        if (!(meets_series_value_rule(MIXED_LAYER_DEPTH, v) && v <= lake[d])) ok = false;
-    }
-    return ok;
+    return ok && mixed_layer_days_within_lake(mld, preview);
 }
 
 template <typename Rule>
 bool every_day_passes(const DayTable& preview, Rule rule) {
     return std::all_of(preview.begin(), preview.end(), rule);
+}
+
+bool mixed_layer_depths_pass(const DayTable& preview) {
+    const bool in_range = every_day_passes(
+        preview, [](double v) { return meets_series_value_rule(MIXED_LAYER_DEPTH, v); });
+    return in_range &&
+           mixed_layer_days_within_lake(preview, daily_forcing.daily_values(LAKE_DEPTH));
 }
 
 bool preview_passes(int32_t series, const DayTable& preview) {
@@ -108,6 +105,13 @@ bool check_and_store_series_points(int32_t n, int32_t control_id) {
     if (!preview_passes(*series, series_scratch.daily_preview)) return false;
     const auto first = series_scratch.raw_points.begin();
     forcing_series[*series].values.assign(first, first + std::clamp(n, 0, DAYS_PER_YEAR));
+    return true;
+}
+
+bool mixed_layer_days_within_lake(const DayTable& mixed_layer_days, const DayTable& lake_days) {
+    for (std::size_t d = 0; d < mixed_layer_days.size(); ++d) {
+        if (!(mixed_layer_days[d] <= lake_days[d])) return false;  // m
+    }
     return true;
 }
 

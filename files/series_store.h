@@ -37,5 +37,14 @@ bool raw_points_in_range(int32_t n, int32_t s);
 // true and stores nothing.
 bool check_and_store_series_points(int32_t n, int32_t control_id);
 
+// The one test of the mixed layer against the lake, made by the parameter-file reader,
+// the data-file loaders and dialog 105 alike: true when on every day d the mixed-layer
+// depth mixed_layer_days[d] is at most the lake depth lake_days[d] (m), both tables being
+// the linear spreads of their series' points. The run reads the two depths only from
+// their day tables, which are these spreads, so a point above the lake whose days all
+// stay within it reaches the run as sound days; a day at the lake depth is a fully mixed
+// day, and a day above it would put the thermocline below the lake bottom.
+bool mixed_layer_days_within_lake(const DayTable& mixed_layer_days, const DayTable& lake_days);
+
 // Puts the scratch back to its program-start state.
 void reset_series_store();

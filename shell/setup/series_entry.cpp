@@ -11,13 +11,11 @@
 
 #include "engine/constants.h"
 #include "engine/day_table.h"
-#include "engine/forcing_evaluation.h"
 #include "engine/model_data.h"
 #include "engine/series_table.h"
 #include "files/series_store.h"
 #include "platform/field_format.h"
 #include "platform/free_format.h"
-#include "platform/numbers.h"
 #include "shell/message_buffers.h"
 #include "shell/setup/entry_error_report.h"
 #include "shell/setup/series_file_dialog.h"
@@ -31,7 +29,8 @@ platform::Dialog series_child_dialog;
 std::string monthly_units_text;
 
 // The series entry starts with every flag down: what the parent's own OK raised before
-// is checked again by the rebuilt parent, and never repeats the monthly dialog.
+// is checked again by the rebuilt parent, and never repeats the monthly dialog. A Cancel
+// that ends the entry puts the flags of its failed OK down as well.
 void clear_entry_flags() {
     entry_error_flags.entry_invalid.fill(false);
     entry_error_flags.series_store_failed = false;
@@ -41,22 +40,16 @@ bool monthly_ok_failed() {
     return entry_error_flags.any_raised(MONTHS_PER_YEAR) || entry_error_flags.series_store_failed;
 }
 
-// Mid-month model time of month m (days).
-double mid_month_time(int32_t m) { return m * single(30.416666f) - single(15.208333f); }
-
 // The VOC input's points are amounts per grid step.
 constexpr std::string_view DAILY_VOC_INPUT_UNIT = "kilograms per day";
 
-// The rule a typed value v of month m must meet for series s.
-bool month_value_passes(int32_t s, int32_t m, double v) {
+// The rule a typed value v of a month must meet for series s. The mixed-layer depth meets
+// the lake on the days the months spread to, in the 365-day check of the store, as a
+// parameter file and a data file meet it.
+bool month_value_passes(int32_t s, double v) {
     if (!meets_series_value_rule(s, v)) return false;
-    switch (series_facts(s).rule.depth) {
-    case DepthTest::LAKE_DEPTH:
+    if (series_facts(s).rule.depth == DepthTest::LAKE_DEPTH) {
         return v <= lake_profile.points.front().level;
-    case DepthTest::MIXED_LAYER_DEPTH:
-        return v <= lake_depth(mid_month_time(m));
-    case DepthTest::NONE:
-        break;
     }
     return true;
 }
@@ -66,7 +59,7 @@ void check_month(int32_t s, int32_t m) {
     entry_error_flags.invalid(m) = false;
     double& v = series_scratch.raw_points[static_cast<std::size_t>(m - 1)];
     if (platform::read_value(entry_error_flags.text(m), v) != platform::ReadStatus::OK ||
-        !month_value_passes(s, m, v)) {
+        !month_value_passes(s, v)) {
         entry_error_flags.invalid(m) = true;
     }
 }
@@ -142,12 +135,20 @@ bool prepare_child_dialog(int32_t s, int32_t showing, int32_t control_id) {
     return false;
 }
 
+// Shows the child dialog of series s until it closes without a failed monthly OK. Cancel
+// of the monthly dialog ends the entry at once, also after a failed OK: the series keeps
+// its points and the flags of that OK go down with it.
 void enter_series(int32_t s, int32_t control_id) {
     for (int32_t showing = 1;; ++showing) {
         const bool monthly = prepare_child_dialog(s, showing, control_id);
-        series_child_dialog.show_modal();
+        const int closed_with = series_child_dialog.show_modal();
         series_child_dialog.release();
-        if (!monthly || !monthly_ok_failed()) return;
+        if (!monthly) return;
+        if (closed_with != platform::DIALOG_OK) {
+            clear_entry_flags();
+            return;
+        }
+        if (!monthly_ok_failed()) return;
         report_setup_entry_errors(control_id);
     }
 }

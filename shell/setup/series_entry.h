@@ -91,8 +91,9 @@ void attach_parent_routines(platform::Dialog& parent);
 // ---- Routines ------------------------------------------------------------------------
 
 // Routine of the sixteen series buttons: closes the parent, shows the series' child
-// dialog (again after each failed monthly OK, with an entry error report between), and
-// rebuilds the parent; returns when the rebuilt parent has been closed.
+// dialog (again after each failed monthly OK, with an entry error report between, until
+// an OK passes or Cancel ends the entry), and rebuilds the parent; returns when the
+// rebuilt parent has been closed.
 void on_enter_series_data(platform::Dialog& dialog, int control_id, platform::DialogEvent event);
 
 // Keeps the parent's typed texts named by control_id in kept_parent_texts, then ends the

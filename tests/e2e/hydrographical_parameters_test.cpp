@@ -3,7 +3,9 @@
 // 119 (each point entered with Return in the combo box's edit), the profile viewed, OK
 // in dialog 112, and a run. Its results file differs from that of the default set-up and
 // equals the results of a fresh program (this test program started again in a process
-// of its own) that reads a parameter file holding the same set-up.
+// of its own) that reads a parameter file holding the same set-up. And a mixed layer read
+// from a file at the lake depth of a lake deeper in January than after: taken by dialog
+// 105 without typing, refused 0.01 m deeper.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/model_data.h"
 #include "engine/run_control.h"
 #include "platform/qt/qt_windowing.h"
 #include "platform/qt/text_windows.h"
@@ -33,11 +37,11 @@ using platform::ANSWER_OK;
 // The dialogs: Hydrographical Parameters, a monthly series, the lake profile.
 constexpr int HYDROGRAPHICAL = 112, MONTHLY = 105, PROFILE = 119;
 // Their controls: of dialog 112, of 105, of 119, and the OK of each.
-constexpr int LAKE_DEPTH_BUTTON = 1063, POINT_COUNT_EDIT = 1193, ENTER_PROFILE = 1064,
-              VIEW_PROFILE = 1162;
-constexpr int JULY_EDIT = 1022;
+constexpr int LAKE_DEPTH_BUTTON = 1063, MIXED_LAYER_BUTTON = 1061, POINT_COUNT_EDIT = 1193,
+              ENTER_PROFILE = 1064, VIEW_PROFILE = 1162;
+constexpr int JANUARY_EDIT = 1020, JULY_EDIT = 1022;
 constexpr int POINT_COMBO = 1192, POINTS_ENTERED = 1188, PROFILE_MESSAGE = 1235;
-constexpr int OK = 1;
+constexpr int OK = 1, CANCEL = 2;
 
 // The environment that makes the fresh-program test below do its work.
 constexpr const char* FRESH_PARAMETERS = "UDODA_FRESH_PROGRAM_PARAMETERS";
@@ -163,6 +167,71 @@ TEST(HydrographicalParameters, SetUpEnteredThroughTheDialogsRunsAsTheSameSetUpRe
     ASSERT_EQ(entered.size(), 732u) << "the header and t = 0 to 730 days";
     EXPECT_NE(entered, results_apart_from_carried_diagnostics(default_results));
     EXPECT_EQ(entered, results_apart_from_carried_diagnostics(fresh_results));
+}
+
+// The built-in set-up with the lake 28.00 m deep in January and 27.90 m in the other
+// months, and the mixed layer at the lake depth from November to January.
+std::string winter_lake_set_up() {
+    std::string text = test_support::read_file_bytes(UDODA_TEST_DATA_DIR "/files/default_setup.par");
+    const auto replace_line_after = [&text](const std::string& label, const std::string& line) {
+        const std::size_t start = text.find(label + "\r\n") + label.size() + 2;
+        text.replace(start, text.find("\r\n", start) - start, line);
+    };
+    replace_line_after(" 1 Monthly Averaged Mixed Layer Depths in meters",
+                       "   28.00    2.00    3.00    6.00    7.00    8.00    9.00    9.00"
+                       "   10.00   14.00   27.90   27.90");
+    replace_line_after(" 1 Monthly Averaged Lake Depths in meters",
+                       "   28.00   27.90   27.90   27.90   27.90   27.90   27.90   27.90"
+                       "   27.90   27.90   27.90   27.90");
+    return text;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// That set-up read from a file: dialog 105 of the mixed layer closed by OK without
+// typing takes it as read. January typed 0.01 m deeper lies above the lake on the days
+// before mid-January: refused with the report of the splined series, and Cancel goes
+// back to dialog 112 with the mixed layer as read.
+TEST(HydrographicalParameters, AMixedLayerReadFromAFilePassesDialog105AndOneDeeperIsRefused) {
+    e2e::start_program_once();
+    test_support::TemporaryDirectory directory;
+    const std::string path = directory.file("winter_lake.par");
+    test_support::write_file_bytes(path, winter_lake_set_up());
+    std::vector<double> read;
+    e2e::run_script([&] {
+        e2e::read_parameter_file(path);
+        read = e2e::on_gui([] { return forcing_series[MIXED_LAYER_DEPTH].values; });
+        e2e::choose_menu("&Hydrographical Parameters");
+        ASSERT_TRUE(e2e::next_dialog(HYDROGRAPHICAL));
+        e2e::click(HYDROGRAPHICAL, MIXED_LAYER_BUTTON);
+        ASSERT_TRUE(e2e::next_dialog(MONTHLY));
+        EXPECT_EQ(e2e::text_of(MONTHLY, JANUARY_EDIT), "       28.00");
+        e2e::click(MONTHLY, OK);
+        ASSERT_TRUE(e2e::next_dialog(HYDROGRAPHICAL)) << "an OK without typing was refused";
+        EXPECT_FALSE(e2e::text_window_view("TIME SERIES INPUT ERRORS").open);
+
+        e2e::click(HYDROGRAPHICAL, MIXED_LAYER_BUTTON);
+        ASSERT_TRUE(e2e::next_dialog(MONTHLY));
+        e2e::type_keys(MONTHLY, JANUARY_EDIT, "28.01");
+        e2e::click(MONTHLY, OK);
+        e2e::answer_box(" Error in time series\nCheck error window and re-enter",
+                        " PARAMETER SETUP ERROR", ANSWER_OK);
+        ASSERT_TRUE(e2e::next_dialog(MONTHLY));
+        EXPECT_EQ(e2e::text_of(MONTHLY, JANUARY_EDIT), "28.01");
+        const e2e::TextWindowView report = e2e::text_window_view("TIME SERIES INPUT ERRORS");
+        EXPECT_TRUE(has_line(report.lines, " Error in splined Mixed Layer Depth time series"));
+        EXPECT_TRUE(has_line(report.lines, "  LD >= MLD"));
+        EXPECT_FALSE(has_line(report.lines, " Error reading Mixed-Layer Depth for Month:  1"));
+        e2e::click(MONTHLY, CANCEL);
+        ASSERT_TRUE(e2e::next_dialog(HYDROGRAPHICAL)) << "Cancel did not end the entry";
+        e2e::click(HYDROGRAPHICAL, OK);
+        ASSERT_TRUE(e2e::wait_until([] { return !run_control.setup_dialog_open; }));
+    });
+    EXPECT_EQ(read[0], 28.0);
+    EXPECT_EQ(read[10], 27.9);
+    EXPECT_EQ(forcing_series[MIXED_LAYER_DEPTH].values, read);
 }
 
 // Does its work only when started by the test above, in a process of its own.

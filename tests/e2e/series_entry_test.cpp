@@ -209,9 +209,10 @@ void expect_wind_speed_report_and_dialog() {
 }
 
 // Dialog 105 on the wind speed with March typed as "abc" and November as "-1": OK brings
-// the report and the dialog again; a Cancel there leaves the flags of that OK raised, so
-// it brings the report and the dialog once more; an OK with the months mended ends it.
-TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
+// the report and the dialog again; Cancel there ends the entry with the series as it
+// was, and the next entry opens on the values held; an OK with the months mended
+// stores them.
+TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkEndsTheEntryWithTheSeriesUnchanged) {
     const std::vector<double> before = forcing_series[WIND_SPEED].values;
     e2e::run_script([&] {
         ParentShow parent(METEOROLOGICAL_DIALOG);
@@ -223,8 +224,12 @@ TEST_F(SeriesEntryEndToEnd, CancelAfterAFailedOkBringsTheReportAndTheDialogOnceM
         e2e::click(105, platform::DIALOG_OK);
         expect_wind_speed_report_and_dialog();
         e2e::click(105, platform::DIALOG_CANCEL);
-        expect_wind_speed_report_and_dialog();
+        ASSERT_TRUE(e2e::next_dialog(103));
         EXPECT_EQ(forcing_series[WIND_SPEED].values, before);
+        e2e::click(103, 1017);
+        ASSERT_TRUE(e2e::next_dialog(105));
+        EXPECT_EQ(e2e::text_of(105, 1029),
+                  platform::format_fixed_read_back(before[2], 12, 2));
         e2e::type(105, 1029, "3");
         e2e::type(105, 1028, "11");
         e2e::click(105, platform::DIALOG_OK);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "files/parameter_file_reader.h"
+#include "files/parameter_file_writer.h"
+#include "platform/field_format.h"
 #include "platform/windowing.h"
 #include "shell/setup/series_entry.h"
 #include "shell/setup/series_file_dialog.h"
@@ -54,6 +57,37 @@ std::vector<std::string> SeriesEntryTest::message_window_lines() {
     if (const auto open = windowing.text_window(platform::MESSAGE_WINDOW_UNIT)) return open->lines;
     const auto closed = windowing.closed_text_windows();
     return closed.empty() ? std::vector<std::string>{} : closed.back().lines;
+}
+
+bool SeriesEntryTest::filed_and_read_into_a_fresh_set_up() {
+    const std::string text = parameter_file_text();
+    reset_all_records();
+    build_program_start_data_set();
+    test_support::write_file_bytes(directory_.file("filed.par"), text);
+    parameter_read_path = platform::blank_padded(directory_.file("filed.par"), PARAMETER_PATH_LENGTH);
+    read_parameter_file();
+    return !scripted().boxes().empty() &&
+           scripted().boxes().back().text == "Parameter file read successfully";
+}
+
+std::string SeriesEntryTest::load_in_file_dialog(int parent, int button, const std::string& name,
+                                                 bool refusal) {
+    press_in_parent(parent, button);
+    platform::ScriptedShowing& file_dialog = expect(SERIES_FILE_DIALOG)
+                                                 .type(DATA_DIRECTORY_EDIT, directory_.path().string())
+                                                 .type(DATA_FILENAME_EDIT, name)
+                                                 .press(platform::DIALOG_OK);
+    std::string shown;
+    if (refusal) {
+        file_dialog
+            .inspect([&](const platform::Dialog& dialog) {
+                shown = std::string(dialog.text(FILE_INPUT_ERRORS_TEXT));
+            })
+            .press(platform::DIALOG_CANCEL);
+    }
+    expect(parent).press(platform::DIALOG_OK);
+    show_parent(parent);
+    return shown;
 }
 
 std::vector<std::string> SeriesEntryTest::box_captions() {

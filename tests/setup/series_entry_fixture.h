@@ -37,6 +37,15 @@ protected:
     std::vector<std::string> message_window_lines();
     std::vector<std::string> box_captions();
 
+    // Writes the set-up as it stands to a parameter file in directory_, puts back the
+    // start-up set-up and reads the file; true when it reads.
+    bool filed_and_read_into_a_fresh_set_up();
+    // From `button` of parent `parent`, dialog 118 with the file `name` of directory_
+    // named and OK pressed, then OK of the rebuilt parent. When `refusal`, dialog 118 is
+    // expected to stay open: its "File Input Errors" text is returned and it is
+    // cancelled. Returns "" otherwise.
+    std::string load_in_file_dialog(int parent, int button, const std::string& name, bool refusal);
+
     // Calls of the parents' stand-in routines, as "ok 102", "cancel 103", "1064 112".
     std::vector<std::string> routine_calls;
     test_support::TemporaryDirectory directory_;

@@ -26,9 +26,6 @@ namespace {
 
 int month_edit(int m) { return MONTH_VALUE_EDITS[static_cast<std::size_t>(m - 1)]; }
 
-// The text an edit of dialog 105 shows for a stored value.
-std::string shown_value(double v) { return platform::format_fixed_read_back(v, 12, 2); }
-
 std::vector<int> raised_months() {
     std::vector<int> months;
     for (int m = 1; m <= 12; ++m) {
@@ -54,8 +51,8 @@ void PrintTo(const MonthlyCase& c, std::ostream* os) { *os << c.name; }
 
 class MonthlyEntry : public SeriesEntryTest, public ::testing::WithParamInterface<MonthlyCase> {};
 
-// After a failing OK the dialog is shown again; its second showing retypes the failing
-// months from the first showing's texts (the stored values) so that the entry ends.
+// After a failing OK the dialog is shown again with the texts typed; Cancel there ends
+// the entry with the series unchanged and the flags of the failed OK down.
 TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
     const MonthlyCase& c = GetParam();
     if (c.arrange) c.arrange();
@@ -81,13 +78,7 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
                     EXPECT_EQ(dialog.text(month_edit(m)), text) << "month " << m;
                 }
             })
-            .press(platform::DIALOG_CANCEL);  // Cancel keeps the flags: shown once more
-        platform::ScriptedShowing& third = expect(MONTHLY_SERIES_DIALOG);
-        for (int m = 1; m <= 12; ++m) {
-            const std::string stored = shown_value(before.values[static_cast<std::size_t>(m - 1)]);
-            third.type(month_edit(m), stored);
-        }
-        third.press(platform::DIALOG_OK);
+            .press(platform::DIALOG_CANCEL);  // ends the entry
     }
     expect(c.parent).press(platform::DIALOG_OK);
     show_parent(c.parent);
@@ -106,9 +97,13 @@ TEST_P(MonthlyEntry, ShowsChecksAndStoresOrReports) {
         EXPECT_EQ(raised, c.failing);
         EXPECT_EQ(store_failed, c.store_fails);
         EXPECT_EQ(values_between, before.values);  // the series unchanged
-        EXPECT_EQ(shown_ids(), (std::vector<int>{c.parent, 105, 105, 105, c.parent}));
+        EXPECT_EQ(after.values, before.values);
+        EXPECT_EQ(after.npoints, before.npoints);
+        EXPECT_EQ(raised_months(), std::vector<int>{});
+        EXPECT_FALSE(entry_error_flags.series_store_failed);
+        EXPECT_EQ(shown_ids(), (std::vector<int>{c.parent, 105, 105, c.parent}));
         const auto boxes = scripted().boxes();
-        ASSERT_EQ(boxes.size(), 2u);  // the report after the OK and after the Cancel
+        ASSERT_EQ(boxes.size(), 1u);  // the report after the OK alone
         EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].caption), " PARAMETER SETUP ERROR");
         EXPECT_EQ(platform::trim_trailing_blanks(boxes[0].text),
                   " Error in time series\nCheck error window and re-enter");
@@ -230,14 +225,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, "abcdefghijklmnopqrstuvwxyz0123"}}, {2}, false, {}},
         MonthlyCase{"mixed_layer_depth_zero_passes", 112, 1061, MIXED_LAYER_DEPTH, {}, {},
                     all_months("0"), {}, false, twelve(0.0)},
-        MonthlyCase{"mixed_layer_depth_above_mid_month_lake_depth_fails", 112, 1061,
+        // June's 30 m over the 28 m lake: each month meets its own range, the days
+        // around June lie above the lake.
+        MonthlyCase{"mixed_layer_depth_above_the_lake_on_its_days_fails_its_year", 112, 1061,
                     MIXED_LAYER_DEPTH, [] { lake_profile.points[0].level = 40.0; }, {},
-                    {{6, "30"}, {7, "28"}}, {6}, false, {}},
-        // Mid-June the lake is about 27.9 m deep and mid-July about 20.1 m; at the ends
-        // of these months it is about 24 m.
-        MonthlyCase{"mixed_layer_depth_against_the_lake_depth_in_mid_month", 112, 1061,
+                    {{6, "30"}, {7, "28"}}, {}, true, {}},
+        // Lakes of 20 and 28 m in turn: June's 27.5 m stays below the lake on every day,
+        // July's 20.5 m lies above it on the days just before mid-July.
+        MonthlyCase{"mixed_layer_depth_against_the_lake_depth_of_each_day", 112, 1061,
                     MIXED_LAYER_DEPTH, alternate_lake_depths, {},
-                    {{6, "27.5"}, {7, "20.5"}}, {7}, false, {}},
+                    {{6, "27.5"}, {7, "20.5"}}, {}, true, {}},
+        // June at June's lake depth of 28 m, above the lake of mid-June's day table
+        // (about 27.84 m), yet below the lake on every day.
+        MonthlyCase{"mixed_layer_depth_below_the_lake_on_every_day_passes", 112, 1061,
+                    MIXED_LAYER_DEPTH, alternate_lake_depths, {},
+                    {{6, "28"}, {7, "19.5"}}, {}, false,
+                    [] {
+                        std::vector<double> v = twelve(5.0);
+                        v[5] = 28.0;
+                        v[6] = 19.5;
+                        return v;
+                    }()},
         MonthlyCase{"lake_depth_zero_and_above_the_profile_fail", 112, 1063, LAKE_DEPTH, {},
                     {}, {{3, "0"}, {4, "28.01"}, {5, "28"}}, {3, 4}, false, {}},
         MonthlyCase{"lake_depth_below_the_mixed_layer_fails_its_year", 112, 1063, LAKE_DEPTH,

@@ -49,19 +49,22 @@ TEST_F(ParentsTest, CancelWithoutAnOkLeavesTheSeriesUnchangedAndReportsNothing) 
     EXPECT_EQ(message_buffers.message_text, std::string(MESSAGE_BUFFER_LENGTH, ' '));
 }
 
-TEST_F(ParentsTest, EachCancelAfterAFailedOkBringsTheReportAndTheDialogOnceMore) {
+// Cancel after a failed OK ends the entry: the series as it was, the flags of that OK
+// down, and the parent rebuilt.
+TEST_F(ParentsTest, CancelAfterAFailedOkEndsTheEntryWithItsFlagsDown) {
+    const std::vector<double> before = forcing_series[AIR_TEMPERATURE].values;
     press_in_parent(103, 1018);
-    expect(105).type(month_edit(4), "x").press(platform::DIALOG_OK);
-    expect(105).press(platform::DIALOG_CANCEL);
+    expect(105).type(month_edit(1), "x").press(platform::DIALOG_OK);
     expect(105)
-        .inspect([](const platform::Dialog& dialog) { EXPECT_EQ(dialog.text(month_edit(4)), "x"); })
+        .inspect([](const platform::Dialog& dialog) { EXPECT_EQ(dialog.text(month_edit(1)), "x"); })
         .press(platform::DIALOG_CANCEL);
-    expect(105).type(month_edit(4), "14.25").press(platform::DIALOG_OK);
     expect(103).press(platform::DIALOG_CANCEL);
     show_parent(103);
-    EXPECT_EQ(shown_ids(), (std::vector<int>{103, 105, 105, 105, 105, 103}));
-    EXPECT_EQ(scripted().boxes().size(), 3u);
-    EXPECT_EQ(forcing_series[AIR_TEMPERATURE].values[3], 14.25);
+    EXPECT_EQ(shown_ids(), (std::vector<int>{103, 105, 105, 103}));
+    EXPECT_EQ(scripted().boxes().size(), 1u);
+    EXPECT_EQ(forcing_series[AIR_TEMPERATURE].values, before);
+    EXPECT_FALSE(entry_error_flags.any_raised(12));
+    EXPECT_FALSE(entry_error_flags.series_store_failed);
     EXPECT_EQ(routine_calls, std::vector<std::string>{"cancel 103"});
 }
 

@@ -36,21 +36,7 @@ std::string typed(double v) {
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
-class DialogRange : public SeriesEntryTest, public ::testing::WithParamInterface<SeriesRangeCase> {
-protected:
-    // Writes the set-up as it stands to a parameter file, puts back the start-up set-up
-    // and reads the file; true when it reads.
-    bool filed_and_read_into_a_fresh_set_up() {
-        const std::string text = parameter_file_text();
-        reset_all_records();
-        build_program_start_data_set();
-        test_support::write_file_bytes(directory_.file("filed.par"), text);
-        parameter_read_path = platform::blank_padded(directory_.file("filed.par"), PARAMETER_PATH_LENGTH);
-        read_parameter_file();
-        return !scripted().boxes().empty() &&
-               scripted().boxes().back().text == "Parameter file read successfully";
-    }
-};
+class DialogRange : public SeriesEntryTest, public ::testing::WithParamInterface<SeriesRangeCase> {};
 
 TEST_P(DialogRange, AMonthJustOutsideItsRangeIsRefusedWithTheRuleLine) {
     const SeriesRangeCase& c = GetParam();
@@ -118,19 +104,7 @@ TEST_P(DialogRange, AWeekJustOutsideItsRangeIsRefusedByDialog118WithTheSeriesHin
     const std::vector<double> before = forcing_series[c.series].values;
     test_support::write_file_bytes(directory_.file("w.dat"), weekly_file_with(c));
 
-    press_in_parent(c.parent, c.button);
-    platform::ScriptedShowing& file_dialog = expect(SERIES_FILE_DIALOG)
-                                                 .type(DATA_DIRECTORY_EDIT, directory_.path().string())
-                                                 .type(DATA_FILENAME_EDIT, "w.dat")
-                                                 .press(platform::DIALOG_OK);
-    std::string shown;
-    if (!c.in_range) {  // the dialog stays open with the refusal
-        file_dialog
-            .inspect([&](const platform::Dialog& dialog) { shown = std::string(dialog.text(FILE_INPUT_ERRORS_TEXT)); })
-            .press(platform::DIALOG_CANCEL);
-    }
-    expect(c.parent).press(platform::DIALOG_OK);
-    show_parent(c.parent);
+    const std::string shown = load_in_file_dialog(c.parent, c.button, "w.dat", !c.in_range);
 
     if (c.in_range) {
         EXPECT_EQ(forcing_series[c.series].values, weekly_points_with(c));
