@@ -173,8 +173,11 @@ private:
         }
         const ScratchSeries& series = scratch_.of(LAKE_DEPTH);
         if (series.grid_step == MONTHLY) lake_depth_check_table = series_scratch.daily_preview;
+        // The deepest day the points spread to, as the run reads them and as the dialogs
+        // test the lake against the profile: a point above the profile whose days stay
+        // within it is taken.
         scratch_.max_lake_depth = 0.0;
-        for (double depth : series.values) {
+        for (double depth : lake_depth_check_table) {
             if (depth > scratch_.max_lake_depth) scratch_.max_lake_depth = depth;
         }
         return true;

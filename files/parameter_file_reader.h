@@ -34,7 +34,7 @@ struct ParameterFileScratch {
     std::array<ScratchSeries, SERIES_COUNT> series;  // series s at [s - 1]
     int32_t profile_npoints = 0;
     std::vector<ProfilePoint> profile_points;
-    double max_lake_depth = 0.0;           // largest lake depth of the file's series (m)
+    double max_lake_depth = 0.0;           // deepest day of the file's lake-depth series (m)
     double initial_concentration = 0.0;    // ug/L
     double molecular_weight = 0.0;         // g/mol
     double total_time_years = 0.0;         // years

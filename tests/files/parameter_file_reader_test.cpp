@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/day_table.h"
@@ -7,6 +8,7 @@
 #include "files/parameter_file_reader.h"
 #include "files/parameter_file_writer.h"
 #include "files/series_data_file.h"
+#include "files/series_store.h"
 #include "platform/field_format.h"
 #include "tests/files/parameter_file_reader_fixture.h"
 
@@ -20,6 +22,13 @@ using files_test::series_data_text;
 
 std::string padded_title(std::string_view text) { return platform::blank_padded(text, TITLE_LENGTH); }
 std::string loader_message(std::string_view text) { return platform::blank_padded(text, 72); }
+
+// A lake of 27.9 m but in June (m), with a mixed layer of 5 m.
+void lake_with_june_at(double june) {
+    forcing_series[LAKE_DEPTH].values.assign(12, 27.9);
+    forcing_series[LAKE_DEPTH].values[5] = june;
+    forcing_series[MIXED_LAYER_DEPTH].values.assign(12, 5.0);
+}
 
 // A set-up unlike the built-in one in every part the file holds.
 void change_whole_set_up(const std::string& directory) {
@@ -318,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         final_check("ProfileShallowerThanTheLake",
                     [] { lake_profile.points = {{27.9, 9.1e6}, {0.0, 9.1e6}}; },
                     {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
+        final_check("LakeDayBelowTheProfile", [] { lake_with_june_at(28.002); },
+                    {" Error in surface area profile.  Maximum profile depth must be >= maximum lake depth "}),
         final_check("ProfileWithNoArea", [] { lake_profile.points = {{28.0, 0.0}, {0.0, 0.0}}; },
                     {" Error in surface area profile.  Surface area at top of profile must be >0"}),
         // Areas that do not grow downwards but fall below 0: no row may hold one.
@@ -426,6 +437,23 @@ TEST_F(ParameterFileReader, AConeWithNoAreaAtTheBottomIsCommitted) {
             daily_forcing.daily_epilimnion_volume[d] + daily_forcing.daily_hypolimnion_volume[d];
         ASSERT_TRUE(std::isfinite(total) && total > 0.0) << "day " << d + 1 << ": " << total;
     }
+}
+
+// The profile is tested against the days the lake-depth points spread to, as the run
+// reads them and as dialogs 105 and 118 test it: a June point 0.5 mm above the 28 m profile
+// between months of 27.9 m spreads to days of at most 27.9995 m (one 2 mm above it, to a day
+// of 28.001 m, is refused: LakeDayBelowTheProfile).
+TEST_F(ParameterFileReader, ALakePointAboveTheProfileWhoseDaysStayWithinItIsCommitted) {
+    read_text(file_with([] { lake_with_june_at(28.0005); }));
+    ASSERT_EQ(box_texts(), std::vector<std::string>{SUCCESS_BOX});
+    EXPECT_EQ(forcing_series[LAKE_DEPTH].values[5], 28.0005);
+    const DayTable& days = daily_forcing.daily_values(LAKE_DEPTH);
+    EXPECT_EQ(lake_profile.max_lake_depth, *std::max_element(days.begin(), days.end()));
+    EXPECT_LT(lake_profile.max_lake_depth, 28.0);
+    // The monthly entry takes the same points over the same profile.
+    std::copy_n(forcing_series[LAKE_DEPTH].values.begin(), 12, series_scratch.raw_points.begin());
+    spread_points_to_days(12);
+    EXPECT_TRUE(check_and_store_series_points(12, forcing_series[LAKE_DEPTH].enter_button_id));
 }
 
 TEST_F(ParameterFileReader, HundredPercentHumidityIsStoredAsOne) {
