@@ -146,9 +146,11 @@ struct SoundnessWatch {
     std::optional<RunFault> fault;
     // The first evaluation whose values were not all finite, told when the run fails.
     std::optional<RunFault> non_finite;
+    // Of the set-up the run starts with, which no change during a pause touches.
+    ExchangeDomainCheck domain;
 
     void check_domain(double t) {
-        if (!fault) fault = exchange_domain_fault(t);
+        if (!fault) fault = domain.fault(t);
     }
     void check_output_point(double t) {
         if (!fault) fault = exchange_fault(t);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
+#include "engine/constants.h"
 #include "engine/exchange.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/model_data.h"
@@ -159,20 +161,48 @@ struct Evaluated {
 };
 
 // The Schmidt number's chain at a water temperature (degrees C), in the order in which each
-// quantity's failure causes the next.
-std::array<Evaluated, 4> schmidt_chain(double water_temperature) {
-    const SchmidtTerms terms = schmidt_terms(water_temperature);
-    const Evaluated diffusivity{FaultQuantity::DIFFUSIVITY, terms.diffusivity};
-    const Evaluated kinematic{FaultQuantity::KINEMATIC_VISCOSITY, terms.kinematic_viscosity};
+// quantity's failure causes the next; the first `size` are the method's.
+struct SchmidtChain {
+    std::array<Evaluated, 4> quantities;
+    std::size_t size;
+};
+
+SchmidtChain schmidt_chain(double water_temperature, const DiffusivityConstants& constants) {
+    const SchmidtTerms terms = schmidt_terms(water_temperature, constants);
     const Evaluated schmidt{FaultQuantity::SCHMIDT_NUMBER, terms.schmidt_number};
-    if (model_parameters.diffusivity_method == SCHMIDT_POLYNOMIAL) {
-        return {kinematic,
-                {FaultQuantity::SCHMIDT_POLYNOMIAL, schmidt_polynomial(water_temperature)},
-                diffusivity, schmidt};
+    if (constants.method == SCHMIDT_POLYNOMIAL) {
+        return {{{{FaultQuantity::SCHMIDT_POLYNOMIAL, schmidt_polynomial(water_temperature)},
+                  schmidt}},
+                2};
     }
-    return {Evaluated{FaultQuantity::DYNAMIC_VISCOSITY,
-                      water_dynamic_viscosity(water_temperature)},
-            diffusivity, kinematic, schmidt};
+    return {{{{FaultQuantity::DYNAMIC_VISCOSITY, water_dynamic_viscosity(water_temperature)},
+              {FaultQuantity::DIFFUSIVITY, terms.diffusivity},
+              {FaultQuantity::KINEMATIC_VISCOSITY, terms.kinematic_viscosity},
+              schmidt}},
+            4};
+}
+
+// The first quantity of the chain at the water temperature not above 0, as a fault at t.
+std::optional<RunFault> chain_fault(double water_temperature,
+                                    const DiffusivityConstants& constants, double t) {
+    const SchmidtChain chain = schmidt_chain(water_temperature, constants);
+    for (std::size_t i = 0; i < chain.size; ++i) {
+        const Evaluated& e = chain.quantities[i];
+        if (!(e.value > 0.0)) return RunFault{e.quantity, 0, e.value, t};
+    }
+    return std::nullopt;
+}
+
+// The zero (degrees C) of the viscosity that a method's Schmidt number reaches 0 or below
+// with first: with Wilke-Chang the dynamic viscosity, which falls to 0 before the
+// kinematic one; with the Schmidt polynomial the kinematic viscosity, whose 0 makes the
+// Schmidt number 0 / 0. A code without a formula has none.
+double viscosity_zero_of(int32_t method) {
+    switch (method) {
+    case MOLAR_VOLUME_FORM: return DYNAMIC_VISCOSITY_ZERO;
+    case SCHMIDT_POLYNOMIAL: return KINEMATIC_VISCOSITY_ZERO;
+    default: return -std::numeric_limits<double>::infinity();
+    }
 }
 
 std::optional<RunFault> first_not_finite(FaultQuantity quantity, std::span<const double> values,
@@ -191,10 +221,29 @@ bool all_finite(std::span<const double> values) {
 
 std::optional<RunFault> exchange_domain_fault(double t) {
     if (!wind_drives_exchange(series_value_at(WIND_SPEED, t))) return std::nullopt;
-    for (const Evaluated& e : schmidt_chain(series_value_at(WATER_TEMPERATURE, t))) {
-        if (!(e.value > 0.0)) return RunFault{e.quantity, 0, e.value, t};
+    return chain_fault(series_value_at(WATER_TEMPERATURE, t),
+                       diffusivity_constants(model_parameters.diffusivity_method), t);
+}
+
+ExchangeDomainCheck::ExchangeDomainCheck()
+    : constants_(diffusivity_constants(model_parameters.diffusivity_method)),
+      viscosity_zero_(viscosity_zero_of(constants_.method)) {}
+
+// Water above absolute zero and at or below the viscosity's zero gives a positive
+// viscosity, diffusivity and Schmidt number whatever the molar volume the set-up accepts;
+// the Schmidt polynomial, the one cubic of the set-up, is evaluated.
+bool ExchangeDomainCheck::known_sound(double water_temperature) const {
+    if (!(water_temperature > -KELVIN_OFFSET && water_temperature <= viscosity_zero_)) {
+        return false;
     }
-    return std::nullopt;
+    return constants_.method != SCHMIDT_POLYNOMIAL || schmidt_polynomial(water_temperature) > 0.0;
+}
+
+std::optional<RunFault> ExchangeDomainCheck::fault(double t) const {
+    const double water_temperature = series_value_at(WATER_TEMPERATURE, t);
+    if (known_sound(water_temperature)) return std::nullopt;
+    if (!wind_drives_exchange(series_value_at(WIND_SPEED, t))) return std::nullopt;
+    return chain_fault(water_temperature, constants_, t);
 }
 
 std::optional<RunFault> exchange_fault(double t) {

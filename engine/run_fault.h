@@ -4,14 +4,19 @@
 // domain), or a model value that is not a number. The run ends there and tells the user
 // which quantity, at what model time and with what forcing.
 //
-// Over the ranges the set-up accepts, only the Schmidt number's chain leaves its domain:
-// the two viscosity cubics of water fall to 0 at DYNAMIC_VISCOSITY_ZERO and
-// KINEMATIC_VISCOSITY_ZERO and are negative above. With the Wilke-Chang diffusivity the
-// Schmidt number is negative between the two (its square root in the water-side transfer
-// velocity is not a number) and positive but meaningless above both. A Schmidt polynomial
-// of the set-up is checked over 1 to 40 deg-C only and may fall to 0 elsewhere. The
-// solubility, the vapour pressure, the evaporation and the equilibrium concentration stay
-// positive and finite over the ranges.
+// Over the ranges the set-up accepts, only the Schmidt number's chain leaves its domain,
+// and each diffusivity method has a chain of its own: what the transfer velocity reads
+// through it. With the Wilke-Chang diffusivity it is the dynamic viscosity, the
+// diffusivity, the kinematic viscosity and the Schmidt number: the two viscosity cubics of
+// water fall to 0 at DYNAMIC_VISCOSITY_ZERO and KINEMATIC_VISCOSITY_ZERO and are negative
+// above, and the Schmidt number is negative between the two (its square root in the
+// water-side transfer velocity is not a number) and positive but meaningless above both.
+// With the Schmidt polynomial the Schmidt number nu / D = nu / (nu / Sc(T)) is the
+// polynomial itself, whatever the sign of the viscosity, so the chain is the polynomial
+// and the Schmidt number (not a number only where the kinematic viscosity is exactly 0).
+// A Schmidt polynomial of the set-up is checked over 1 to 40 deg-C only and may fall to 0
+// elsewhere. The solubility, the vapour pressure, the evaporation and the equilibrium
+// concentration stay positive and finite over the ranges.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +24,11 @@
 #include <span>
 #include <string>
 
-// Water temperatures (degrees C) where the viscosity cubics of water cross 0, falling.
+#include "engine/exchange.h"
+
+// Water temperatures (degrees C) where the viscosity cubics of water cross 0, falling: the
+// warmest water at which each cubic, as computed, is above 0. Each falls over the whole
+// water range, so it is above 0 at and below its zero and at or below 0 above it.
 inline constexpr double DYNAMIC_VISCOSITY_ZERO = 68.32223623291434;
 inline constexpr double KINEMATIC_VISCOSITY_ZERO = 68.37796647072533;
 
@@ -50,7 +59,27 @@ bool all_finite(std::span<const double> values);
 
 // The first quantity of the Schmidt number's chain outside its domain at model time t,
 // when the wind at t drives the exchange (in still air the transfer velocity reads none).
+// Evaluates the whole chain.
 std::optional<RunFault> exchange_domain_fault(double t);
+
+// exchange_domain_fault for every evaluation of one run, of the set-up as it stood when
+// the check was made, at a fraction of the cost: the diffusivity's constants computed
+// once, and for water above absolute zero and at or below a zero of a viscosity cubic
+// (DYNAMIC_VISCOSITY_ZERO with Wilke-Chang, KINEMATIC_VISCOSITY_ZERO with the Schmidt
+// polynomial), where every quantity of the chain but the polynomial is known to be above
+// 0, one comparison in place of the cubics. Elsewhere the whole chain is evaluated: the
+// same fault, with the same value, at every time.
+class ExchangeDomainCheck {
+public:
+    ExchangeDomainCheck();
+    std::optional<RunFault> fault(double t) const;
+
+private:
+    bool known_sound(double water_temperature) const;
+
+    DiffusivityConstants constants_;
+    double viscosity_zero_;  // degrees C; -infinity for a method that has no formula
+};
 
 // The first of the exchange at model time t that fails: a quantity of the Schmidt number's
 // chain outside its domain, or a transfer velocity, equilibrium concentration or
