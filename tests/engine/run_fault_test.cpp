@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/day_table.h"
 #include "engine/exchange.h"
@@ -77,13 +81,35 @@ struct DomainCase {
     std::optional<FaultQuantity> fault;
 };
 
-TEST_F(RunFaultTest, TheFirstQuantityOfTheChainOutsideItsDomainIsTheFault) {
+// The same fault: quantity, component, value (bit for bit, not a number alike) and time.
+::testing::AssertionResult same_fault(const std::optional<RunFault>& a,
+                                      const std::optional<RunFault>& b) {
+    if (a.has_value() != b.has_value()) {
+        return ::testing::AssertionFailure() << "one has a fault, the other none";
+    }
+    if (!a) return ::testing::AssertionSuccess();
+    const bool same_value = std::bit_cast<uint64_t>(a->value) == std::bit_cast<uint64_t>(b->value) ||
+                            (std::isnan(a->value) && std::isnan(b->value));
+    if (a->quantity == b->quantity && a->component == b->component && same_value &&
+        a->time == b->time) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "quantities " << static_cast<int>(a->quantity) << " and "
+           << static_cast<int>(b->quantity) << ", values " << a->value << " and " << b->value
+           << ", times " << a->time << " and " << b->time;
+}
+
+// The whole chain evaluated, and a run's check of the set-up now in model_parameters, give
+// the case's fault at t = 10 days.
+TEST_F(RunFaultTest, TheFirstQuantityOfTheMethodsChainOutsideItsDomainIsTheFault) {
     const double just_below_dynamic = std::nextafter(DYNAMIC_VISCOSITY_ZERO, 0.0);
     const double just_above_dynamic = std::nextafter(DYNAMIC_VISCOSITY_ZERO, 100.0);
-    const double just_below_kinematic = std::nextafter(KINEMATIC_VISCOSITY_ZERO, 0.0);
     const double just_above_kinematic = std::nextafter(KINEMATIC_VISCOSITY_ZERO, 100.0);
     const DomainCase cases[] = {
         {"wilke chang at -15", MOLAR_VOLUME_FORM, 0, 0, 2.0, -15.0, std::nullopt},
+        {"wilke chang at its zero", MOLAR_VOLUME_FORM, 0, 0, 2.0, DYNAMIC_VISCOSITY_ZERO,
+         std::nullopt},
         {"wilke chang just below", MOLAR_VOLUME_FORM, 0, 0, 2.0, just_below_dynamic,
          std::nullopt},
         {"wilke chang just above", MOLAR_VOLUME_FORM, 0, 0, 2.0, just_above_dynamic,
@@ -93,18 +119,29 @@ TEST_F(RunFaultTest, TheFirstQuantityOfTheChainOutsideItsDomainIsTheFault) {
         {"wilke chang at 100", MOLAR_VOLUME_FORM, 0, 0, 100.0, 100.0,
          FaultQuantity::DYNAMIC_VISCOSITY},
         {"still air at 100", MOLAR_VOLUME_FORM, 0, 0, 0.0, 100.0, std::nullopt},
-        {"polynomial just below", SCHMIDT_POLYNOMIAL, 500, 0, 2.0, just_below_kinematic,
-         std::nullopt},
-        {"polynomial just above", SCHMIDT_POLYNOMIAL, 500, 0, 2.0, just_above_kinematic,
-         FaultQuantity::KINEMATIC_VISCOSITY},
+        // With the polynomial the Schmidt number is the polynomial whatever the sign of
+        // the viscosity it cancels, but 0 / 0 where the viscosity is exactly 0.
+        {"polynomial at its kinematic zero", SCHMIDT_POLYNOMIAL, 500, 0, 2.0,
+         KINEMATIC_VISCOSITY_ZERO, std::nullopt},
+        {"polynomial where nu is exactly 0", SCHMIDT_POLYNOMIAL, 500, 0, 2.0,
+         just_above_kinematic, FaultQuantity::SCHMIDT_NUMBER},
+        {"polynomial just above nu's 0", SCHMIDT_POLYNOMIAL, 500, 0, 2.0,
+         std::nextafter(just_above_kinematic, 100.0), std::nullopt},
+        {"polynomial between", SCHMIDT_POLYNOMIAL, 1000, 0, 2.0, 68.35, std::nullopt},
+        {"polynomial at 70", SCHMIDT_POLYNOMIAL, 1000, 0, 2.0, 70.0, std::nullopt},
+        {"polynomial at 100", SCHMIDT_POLYNOMIAL, 1000, 0, 100.0, 100.0, std::nullopt},
         {"polynomial of its own below 0", SCHMIDT_POLYNOMIAL, 1000, -20, 2.0, 50.01,
          FaultQuantity::SCHMIDT_POLYNOMIAL},
         {"polynomial of its own at 0", SCHMIDT_POLYNOMIAL, 1000, -20, 2.0, 50.0,
          FaultQuantity::SCHMIDT_POLYNOMIAL},
         {"polynomial of its own above 0", SCHMIDT_POLYNOMIAL, 1000, -20, 2.0, 49.99,
          std::nullopt},
+        {"polynomial of its own below 0 above 70", SCHMIDT_POLYNOMIAL, 1000, -14, 2.0, 72.0,
+         FaultQuantity::SCHMIDT_POLYNOMIAL},
         {"polynomial below 0 under 1 deg-C", SCHMIDT_POLYNOMIAL, 100, 200, 2.0, -0.6,
          FaultQuantity::SCHMIDT_POLYNOMIAL},
+        {"polynomial below 0 in still air", SCHMIDT_POLYNOMIAL, 100, 200, 0.0, -0.6,
+         std::nullopt},
     };
     for (const DomainCase& c : cases) {
         reset_engine_data_set();
@@ -113,10 +150,71 @@ TEST_F(RunFaultTest, TheFirstQuantityOfTheChainOutsideItsDomainIsTheFault) {
         set_water(c.water);
         const std::optional<RunFault> fault = exchange_domain_fault(10.0);
         ASSERT_EQ(fault.has_value(), c.fault.has_value()) << c.name;
+        EXPECT_TRUE(same_fault(ExchangeDomainCheck().fault(10.0), fault)) << c.name;
         if (!fault) continue;
         EXPECT_EQ(fault->quantity, *c.fault) << c.name;
         EXPECT_EQ(fault->time, 10.0) << c.name;
         EXPECT_FALSE(fault->value > 0.0) << c.name;
+    }
+}
+
+// The water temperatures of a sweep: every hundredth of a degree over the range, the few
+// thousand representable temperatures around each viscosity zero and absolute zero, and
+// values outside the range.
+std::vector<double> sweep_temperatures() {
+    std::vector<double> temperatures;
+    for_each_water_temperature([&](double t) { temperatures.push_back(t); });
+    for (const double centre : {DYNAMIC_VISCOSITY_ZERO, KINEMATIC_VISCOSITY_ZERO, static_cast<double>(-273.16f)}) {
+        double t = centre;
+        for (int i = 0; i < 2000; ++i) t = std::nextafter(t, -1e9);
+        for (int i = 0; i < 4000; ++i, t = std::nextafter(t, 1e9)) temperatures.push_back(t);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double t : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300,
+                           -300.0, 1000.0}) {
+        temperatures.push_back(t);
+    }
+    return temperatures;
+}
+
+// A run's check against the whole chain over the sweep, for both methods: the same fault
+// with the same value at every temperature, in wind and in still air; with the Schmidt
+// polynomial a fault only where the polynomial is not above 0 or the Schmidt number is
+// 0 / 0.
+TEST_F(RunFaultTest, TheRunsCheckGivesTheWholeChainsFaultAtEveryTemperature) {
+    struct SetUp {
+        const char* name;
+        int32_t method;
+        double molar_volume;  // ml/mol
+        double d0, d1;        // the Schmidt line
+    };
+    const SetUp set_ups[] = {
+        {"wilke chang", MOLAR_VOLUME_FORM, 129.4, 0, 0},
+        {"wilke chang smallest volume", MOLAR_VOLUME_FORM, 5e-324, 0, 0},
+        {"wilke chang largest volume", MOLAR_VOLUME_FORM, 1.7e308, 0, 0},
+        {"polynomial constant", SCHMIDT_POLYNOMIAL, 129.4, 1000, 0},
+        {"polynomial zero at 50", SCHMIDT_POLYNOMIAL, 129.4, 1000, -20},
+        {"polynomial zero between the viscosities'", SCHMIDT_POLYNOMIAL, 129.4, 6835, -100},
+    };
+    const std::vector<double> temperatures = sweep_temperatures();
+    for (const SetUp& set_up : set_ups) {
+        reset_engine_data_set();
+        model_parameters.molar_volume = set_up.molar_volume;
+        if (set_up.method == SCHMIDT_POLYNOMIAL) use_schmidt_line(set_up.d0, set_up.d1);
+        const ExchangeDomainCheck check;
+        for (const double wind : {2.0, 0.0}) {
+            set_constant(WIND_SPEED, wind);
+            for (const double water : temperatures) {
+                set_water(water);
+                const std::optional<RunFault> fault = exchange_domain_fault(3.5);
+                ASSERT_TRUE(same_fault(check.fault(3.5), fault))
+                    << set_up.name << " at " << water << " wind " << wind;
+                if (set_up.method != SCHMIDT_POLYNOMIAL || !fault) continue;
+                const double nu = water_kinematic_viscosity(water);
+                ASSERT_TRUE(!(schmidt_polynomial(water) > 0.0) || nu == 0.0 || !std::isfinite(nu))
+                    << set_up.name << " at " << water;
+            }
+        }
     }
 }
 

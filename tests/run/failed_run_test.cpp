@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,6 +98,65 @@ TEST_F(FailedRunTest, StillAirReadsNoSchmidtNumberAndTheRunCompletes) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "Run completed");
     EXPECT_EQ(lines.size(), 1u + 366u);
+}
+
+// With the Schmidt polynomial the Schmidt number is the polynomial itself, whatever the
+// sign of the viscosity it cancels: water above a viscosity's zero all year is a sound
+// run, its results those the exchange's formulas have always given.
+class HotPolynomialRunTest : public FailedRunTest {
+protected:
+    // Runs with the Schmidt polynomial 1000 and the water at `water` deg-C all year; it
+    // completes, and its results lines of days 0, 365 and 730 are `days`.
+    void expect_completed_run(double water, const std::array<std::string, 3>& days) {
+        model_parameters.diffusivity_method = SCHMIDT_POLYNOMIAL;
+        model_parameters.schmidt_d0 = 1000.0;
+        model_parameters.schmidt_d1 = 0.0;
+        model_parameters.schmidt_d2 = 0.0;
+        model_parameters.schmidt_d3 = 0.0;
+        forcing_series[WATER_TEMPERATURE].values.assign(MONTHS_PER_YEAR, water);
+        prepare_daily_series(WATER_TEMPERATURE);
+        const std::vector<std::string> lines = run_with_results_file("hot.dat");
+
+        const std::vector<std::string> texts = box_texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], "Run completed");
+        ASSERT_EQ(lines.size(), 1u + 731u);  // the header and days 0 to 730
+        EXPECT_EQ(lines[1], days[0]);
+        EXPECT_EQ(lines[366], days[1]);
+        EXPECT_EQ(lines[731], days[2]);
+    }
+};
+
+TEST_F(HotPolynomialRunTest, WaterAt70DegreesAllYearRunsToItsEnd) {
+    expect_completed_run(70.0, {
+         "    0.00    0.2000E+00    0.2000E+00    0.2548E+09    0.0000E+00    2.06   70.00"
+         "   0.2718   0.0  0.000E+00  0.000E+00  0.448E-02   0.100E+01    0.3548E+02    0"
+         "    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00"
+         "    0.0000E+00    0.9100E+07",
+         "  365.00    0.4708E-01    0.4708E-01    0.2548E+09    0.0000E+00    2.06   70.00"
+         "   0.2718   0.0  0.000E+00  0.000E+00  0.448E-02   0.100E+01    0.3548E+02    1"
+         "    0.1000E+02    0.1000E+02    0.0000E+00    0.0000E+00    0.0000E+00    0.3228E+06"
+         "    0.1640E-01    0.9100E+07",
+         "  730.00    0.1412E-01    0.1412E-01    0.2548E+09    0.0000E+00    2.06   70.00"
+         "   0.2718   0.0  0.000E+00  0.000E+00  0.448E-02   0.100E+01    0.3548E+02    1"
+         "    0.1000E+02    0.1000E+02    0.0000E+00    0.0000E+00    0.0000E+00    0.3228E+06"
+         "    0.1640E-01    0.9100E+07"});
+}
+
+TEST_F(HotPolynomialRunTest, WaterAt68Point35DegreesAllYearRunsToItsEnd) {
+    expect_completed_run(68.35, {
+         "    0.00    0.2000E+00    0.2000E+00    0.2548E+09    0.0000E+00    2.06   68.35"
+         "   0.2717   0.0  0.000E+00  0.000E+00  0.499E-02   0.100E+01    0.3319E+02    0"
+         "    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00    0.0000E+00"
+         "    0.0000E+00    0.9100E+07",
+         "  365.00    0.4751E-01    0.4751E-01    0.2548E+09    0.0000E+00    2.06   68.35"
+         "   0.2717   0.0  0.000E+00  0.000E+00  0.499E-02   0.100E+01    0.3319E+02    1"
+         "    0.1000E+02    0.1000E+02    0.0000E+00    0.0000E+00    0.0000E+00    0.3020E+06"
+         "    0.1709E-01    0.9100E+07",
+         "  730.00    0.1464E-01    0.1464E-01    0.2548E+09    0.0000E+00    2.06   68.35"
+         "   0.2717   0.0  0.000E+00  0.000E+00  0.499E-02   0.100E+01    0.3319E+02    1"
+         "    0.1000E+02    0.1000E+02    0.0000E+00    0.0000E+00    0.0000E+00    0.3020E+06"
+         "    0.1709E-01    0.9100E+07"});
 }
 
 TEST_F(FailedRunTest, AWithoutAResultsFileFailedRunShowsBothBoxesAndClearsRunning) {
