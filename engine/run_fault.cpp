@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/constants.h"
+#include "engine/day_table.h"
 #include "engine/exchange.h"
 #include "engine/forcing_evaluation.h"
 #include "engine/model_data.h"
@@ -227,19 +228,33 @@ std::optional<RunFault> exchange_domain_fault(double t) {
 
 ExchangeDomainCheck::ExchangeDomainCheck()
     : constants_(diffusivity_constants(model_parameters.diffusivity_method)),
-      viscosity_zero_(viscosity_zero_of(constants_.method)) {}
+      viscosity_zero_(viscosity_zero_of(constants_.method)),
+      sound_all_year_(false) {
+    // The water at a model time lies between the two days' values it is interpolated from,
+    // but for rounding of a few units in their last place, far below the margin.
+    constexpr double INTERPOLATION_MARGIN = 1e-9;  // degrees C
+    const DayTable& water = daily_forcing.daily_values(WATER_TEMPERATURE);
+    sound_all_year_ = constants_.method == MOLAR_VOLUME_FORM &&
+                      std::ranges::all_of(water, [this](double day) {
+                          return viscosities_known_positive(day - INTERPOLATION_MARGIN) &&
+                                 viscosities_known_positive(day + INTERPOLATION_MARGIN);
+                      });
+}
 
 // Water above absolute zero and at or below the viscosity's zero gives a positive
-// viscosity, diffusivity and Schmidt number whatever the molar volume the set-up accepts;
-// the Schmidt polynomial, the one cubic of the set-up, is evaluated.
+// viscosity, diffusivity and Schmidt number, whatever the molar volume the set-up accepts.
+bool ExchangeDomainCheck::viscosities_known_positive(double water_temperature) const {
+    return water_temperature > -KELVIN_OFFSET && water_temperature <= viscosity_zero_;
+}
+
+// There the Schmidt polynomial, the one cubic of the set-up, decides.
 bool ExchangeDomainCheck::known_sound(double water_temperature) const {
-    if (!(water_temperature > -KELVIN_OFFSET && water_temperature <= viscosity_zero_)) {
-        return false;
-    }
+    if (!viscosities_known_positive(water_temperature)) return false;
     return constants_.method != SCHMIDT_POLYNOMIAL || schmidt_polynomial(water_temperature) > 0.0;
 }
 
 std::optional<RunFault> ExchangeDomainCheck::fault(double t) const {
+    if (sound_all_year_) return std::nullopt;
     const double water_temperature = series_value_at(WATER_TEMPERATURE, t);
     if (known_sound(water_temperature)) return std::nullopt;
     if (!wind_drives_exchange(series_value_at(WIND_SPEED, t))) return std::nullopt;

@@ -62,23 +62,28 @@ bool all_finite(std::span<const double> values);
 // Evaluates the whole chain.
 std::optional<RunFault> exchange_domain_fault(double t);
 
-// exchange_domain_fault for every evaluation of one run, of the set-up as it stood when
-// the check was made, at a fraction of the cost: the diffusivity's constants computed
-// once, and for water above absolute zero and at or below a zero of a viscosity cubic
+// exchange_domain_fault for every evaluation of one run, of the set-up and water
+// temperatures as they stood when the check was made, at a fraction of the cost. What is
+// constant over the run is found once: the diffusivity's constants and, with Wilke-Chang,
+// whether the water stays all year where every quantity of the chain is known to be above
+// 0: above absolute zero and at or below DYNAMIC_VISCOSITY_ZERO. Otherwise each evaluation
+// compares the water with absolute zero and the zero of a viscosity cubic
 // (DYNAMIC_VISCOSITY_ZERO with Wilke-Chang, KINEMATIC_VISCOSITY_ZERO with the Schmidt
-// polynomial), where every quantity of the chain but the polynomial is known to be above
-// 0, one comparison in place of the cubics. Elsewhere the whole chain is evaluated: the
-// same fault, with the same value, at every time.
+// polynomial, whose own cubic is evaluated) in place of the viscosity cubics, and
+// evaluates the whole chain only outside them: the same fault, with the same value, at
+// every time.
 class ExchangeDomainCheck {
 public:
     ExchangeDomainCheck();
     std::optional<RunFault> fault(double t) const;
 
 private:
+    bool viscosities_known_positive(double water_temperature) const;
     bool known_sound(double water_temperature) const;
 
     DiffusivityConstants constants_;
     double viscosity_zero_;  // degrees C; -infinity for a method that has no formula
+    bool sound_all_year_;    // no day's water, nor any between two days, can fail
 };
 
 // The first of the exchange at model time t that fails: a quantity of the Schmidt number's

@@ -201,20 +201,46 @@ TEST_F(RunFaultTest, TheRunsCheckGivesTheWholeChainsFaultAtEveryTemperature) {
         reset_engine_data_set();
         model_parameters.molar_volume = set_up.molar_volume;
         if (set_up.method == SCHMIDT_POLYNOMIAL) use_schmidt_line(set_up.d0, set_up.d1);
-        const ExchangeDomainCheck check;
         for (const double wind : {2.0, 0.0}) {
             set_constant(WIND_SPEED, wind);
             for (const double water : temperatures) {
+                // All year, and with a hot day in July, the check made for each.
                 set_water(water);
                 const std::optional<RunFault> fault = exchange_domain_fault(3.5);
-                ASSERT_TRUE(same_fault(check.fault(3.5), fault))
+                ASSERT_TRUE(same_fault(ExchangeDomainCheck().fault(3.5), fault))
                     << set_up.name << " at " << water << " wind " << wind;
+                daily_forcing.daily_values(WATER_TEMPERATURE)[200] = 100.0;
+                ASSERT_TRUE(same_fault(ExchangeDomainCheck().fault(3.5), fault))
+                    << set_up.name << " at " << water << " wind " << wind << " hot July";
                 if (set_up.method != SCHMIDT_POLYNOMIAL || !fault) continue;
                 const double nu = water_kinematic_viscosity(water);
                 ASSERT_TRUE(!(schmidt_polynomial(water) > 0.0) || nu == 0.0 || !std::isfinite(nu))
                     << set_up.name << " at " << water;
             }
         }
+    }
+}
+
+// Between two days the water is interpolated, and the check of a year that stays at or
+// below the dynamic viscosity's zero reads none of it: its fault, also between days, is
+// the whole chain's for days up to just below the zero and for days at the zero itself.
+TEST_F(RunFaultTest, TheRunsCheckGivesTheWholeChainsFaultBetweenDaysNearTheZero) {
+    set_constant(WIND_SPEED, 2.0);
+    for (const double hottest : {DYNAMIC_VISCOSITY_ZERO - 2e-9, DYNAMIC_VISCOSITY_ZERO,
+                                 std::nextafter(DYNAMIC_VISCOSITY_ZERO, 100.0)}) {
+        DayTable& water = daily_forcing.daily_values(WATER_TEMPERATURE);
+        for (std::size_t day = 0; day < water.size(); ++day) {
+            water[day] = day % 2 == 0 ? hottest : hottest - 0.5 * static_cast<double>(day % 3);
+        }
+        const ExchangeDomainCheck check;
+        int faults = 0;
+        for (int i = 0; i <= 73000; ++i) {
+            const double t = i * 0.01;  // days, every hundredth over two years
+            const std::optional<RunFault> fault = exchange_domain_fault(t);
+            faults += fault.has_value();
+            ASSERT_TRUE(same_fault(check.fault(t), fault)) << hottest << " at day " << t;
+        }
+        EXPECT_EQ(faults > 0, hottest > DYNAMIC_VISCOSITY_ZERO) << hottest;
     }
 }
 
