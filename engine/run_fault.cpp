@@ -194,10 +194,10 @@ std::optional<RunFault> chain_fault(double water_temperature,
     return std::nullopt;
 }
 
-// The zero (degrees C) of the viscosity that a method's Schmidt number reaches 0 or below
-// with first: with Wilke-Chang the dynamic viscosity, which falls to 0 before the
-// kinematic one; with the Schmidt polynomial the kinematic viscosity, whose 0 makes the
-// Schmidt number 0 / 0. A code without a formula has none.
+// The zero (degrees C) of the viscosity cubic above which a method's chain can first fail:
+// with Wilke-Chang the dynamic viscosity's, which falls to 0 before the kinematic one;
+// with the Schmidt polynomial the kinematic viscosity's, whose 0 makes the Schmidt number
+// 0 / 0. A code without a formula has none.
 double viscosity_zero_of(int32_t method) {
     switch (method) {
     case MOLAR_VOLUME_FORM: return DYNAMIC_VISCOSITY_ZERO;

@@ -50,6 +50,8 @@ TEST_F(RunFaultTest, EachViscosityCubicCrossesZeroOnceInTheRangeAtItsLimit) {
         ASSERT_EQ(water_dynamic_viscosity(t) > 0.0, t < DYNAMIC_VISCOSITY_ZERO) << t;
         ASSERT_EQ(water_kinematic_viscosity(t) > 0.0, t < KINEMATIC_VISCOSITY_ZERO) << t;
     });
+    EXPECT_GT(water_dynamic_viscosity(DYNAMIC_VISCOSITY_ZERO), 0.0);
+    EXPECT_GT(water_kinematic_viscosity(KINEMATIC_VISCOSITY_ZERO), 0.0);
     const double below = std::nextafter(DYNAMIC_VISCOSITY_ZERO, 0.0);
     EXPECT_GT(water_dynamic_viscosity(below), 0.0);
     EXPECT_LE(water_dynamic_viscosity(std::nextafter(DYNAMIC_VISCOSITY_ZERO, 100.0)), 0.0);
