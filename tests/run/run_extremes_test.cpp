@@ -34,11 +34,6 @@ std::string integrator_box(int code) {
            platform::blank_padded(" <> ifail = " + platform::format_integer(code, 3), 50) + " ";
 }
 
-void set_monthly(int32_t s, double value) {
-    forcing_series[s].values.assign(MONTHS_PER_YEAR, value);
-    prepare_daily_series(s);
-}
-
 // A lake `depth` deep all year (profile included), mixed down to `mixed` all year.
 void set_depths(double depth, double mixed) {
     lake_profile.points = {{depth, DEFAULT_PROFILE_AREA}, {0.0, DEFAULT_PROFILE_AREA}};
