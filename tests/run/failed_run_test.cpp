@@ -39,6 +39,13 @@ double line_water(const std::string& line) {
     return std::strtod(line.substr(72, 8).c_str(), nullptr);
 }
 
+// A failed run's boxes: the integrator's, the cause's, then the closed file's.
+void expect_failure_boxes(const std::vector<std::string>& texts, const std::string& cause) {
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], MODEL_NOT_SOUND_BOX);
+    EXPECT_EQ(texts[1], cause);
+}
+
 class FailedRunTest : public RunTest {};
 
 TEST_F(FailedRunTest, WaterAt70DegreesInSeptemberEndsWhereTheViscosityFallsBelowZero) {
@@ -75,10 +82,7 @@ TEST_F(FailedRunTest, WaterAbove68Point4AllYearEndsBeforeTheFirstResultsLine) {
     prepare_daily_series(WATER_TEMPERATURE);
     const std::vector<std::string> lines = run_with_results_file("hot.dat");
 
-    const std::vector<std::string> texts = box_texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], MODEL_NOT_SOUND_BOX);
-    EXPECT_EQ(texts[1],
+    expect_failure_boxes(box_texts(),
               "Run ended at day 0.00:\n"
               "the dynamic viscosity of water is -0.305195E-02 cP, not above 0,\n"
               "with the water at 68.4 deg-C.\n"
@@ -120,10 +124,7 @@ TEST_F(FailedRunTest, AnOutputPointTellsAStateValueInItsOwnUnits) {
     model_parameters.initial_concentration = 1e308;
     run_with_results_file("units.dat");
     EXPECT_NEAR(epilimnion_volume(0.0), -0.531665e7, 1.0);
-    const std::vector<std::string> texts = box_texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], MODEL_NOT_SOUND_BOX);
-    EXPECT_EQ(texts[1],
+    expect_failure_boxes(box_texts(),
               "Run ended at day 0.00:\n"
               "the epilimnion volume is -0.531665E+07 m^3, not above 0,\n"
               "with the lake depth at 28 m and the lake fully mixed.");
@@ -277,10 +278,7 @@ TEST_P(FailedRunCauseTest, TheBoxNamesTheCauseAndWhatFedIt) {
     GetParam().set_up();
     model_parameters.total_time_years = 1.0;
     run_with_results_file("cause.dat");
-    const std::vector<std::string> texts = box_texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], MODEL_NOT_SOUND_BOX);
-    EXPECT_EQ(texts[1], GetParam().box);
+    expect_failure_boxes(box_texts(), GetParam().box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedRunCauseTest, ::testing::ValuesIn(CAUSES),
