@@ -26,8 +26,8 @@ enum class Feed {
     LAKE_DEPTH,
     MIXED_LAYER_DEPTH,
     FLOWS,
-    LOSS_RATE_EPILIMNION,  // the loss rate of the layer the quantity is of
-    LOSS_RATE_HYPOLIMNION,
+    LOSS_RATE_EPILIMNION,   // "the loss rate", named beside its layer's concentration
+    LOSS_RATE_HYPOLIMNION,  // likewise
     LOSS_RATES,
     VOC_INPUT,
     INITIAL_CONCENTRATION,
@@ -111,11 +111,11 @@ static_assert(in_quantity_order());
 
 // The components of the state, in ModelComponent order, with what feeds each one's rate
 // (model_equations.cpp) apart from the exchange, which exchange_fault has found finite
-// before a state is blamed. The layer volumes are the daily tables of the two depths. The
-// concentrations' rates add the flows, their layer's loss and, for the epilimnion, the
-// direct input. The budget's rate holds the same terms, multiplied by the layer volumes
-// where the concentrations' rates have them alone: only its loss terms (rate x
-// concentration x volume) can fail it while the concentrations' rates are finite.
+// before a state is blamed, and the state itself, which is checked before the rates. The
+// layer volumes are the daily tables of the two depths. A concentration's rate adds the
+// flows, its layer's loss and, in the epilimnion, the direct input. The budget's rate sums
+// the same terms undivided by the layer volumes: each of them but the losses (loss rate x
+// concentration x layer volume) fails a concentration's rate first.
 struct ComponentFacts {
     std::string_view name;
     std::string_view unit;
