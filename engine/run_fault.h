@@ -1,13 +1,14 @@
 #pragma once
 // What makes a run's numbers unsound, found at the evaluation of the model where it first
 // shows: a quantity of the air-water exchange outside the values its formula means (its
-// domain), or a model value that is not a number. The run ends there and tells the user
-// which quantity, at what model time and with what forcing.
+// domain), or a model value that is not a number. From there the run's state stands still
+// and the run ends at its next output point, which it neither plots nor writes; it tells
+// the user which quantity failed, at what model time and what fed it then.
 //
 // Over the ranges the set-up accepts, only the Schmidt number's chain leaves its domain,
 // and each diffusivity method has a chain of its own: what the transfer velocity reads
-// through it. With the Wilke-Chang diffusivity it is the dynamic viscosity, the
-// diffusivity, the kinematic viscosity and the Schmidt number: the two viscosity cubics of
+// through it. With the Wilke-Chang diffusivity it is the dynamic viscosity and the Schmidt
+// number, which divides the kinematic viscosity by the diffusivity: the two viscosity cubics of
 // water fall to 0 at DYNAMIC_VISCOSITY_ZERO and KINEMATIC_VISCOSITY_ZERO and are negative
 // above, and the Schmidt number is negative between the two (its square root in the
 // water-side transfer velocity is not a number) and positive but meaningless above both.
@@ -15,8 +16,13 @@
 // polynomial itself, whatever the sign of the viscosity, so the chain is the polynomial
 // and the Schmidt number (not a number only where the kinematic viscosity is exactly 0).
 // A Schmidt polynomial of the set-up is checked over 1 to 40 deg-C only and may fall to 0
-// elsewhere. The solubility, the vapour pressure, the evaporation and the equilibrium
-// concentration stay positive and finite over the ranges.
+// elsewhere. For the built-in compound the solubility, the vapour pressure, the
+// evaporation and the equilibrium concentration stay positive and finite over the ranges.
+// The evaporation reads no coefficient of the compound, so it is finite whatever the
+// set-up and never the cause. The set-up tests a solubility only for being above 0 over 1
+// to 40 deg-C, and an infinite one passes: the equilibrium concentration is then
+// infinite, and the transfer velocity not a number where the air-side velocity is
+// infinite too (a molecular weight below 1e-307 g/mol).
 
 #include <cstddef>
 #include <cstdint>
@@ -33,16 +39,18 @@ inline constexpr double DYNAMIC_VISCOSITY_ZERO = 68.32223623291434;
 inline constexpr double KINEMATIC_VISCOSITY_ZERO = 68.37796647072533;
 
 enum class FaultQuantity : int32_t {
-    // The Schmidt number's chain: each means something only above 0.
+    // The Schmidt number's chain: each means something only above 0. Of the chain's other
+    // quantities none is ever the first to fail over the ranges: with Wilke-Chang the
+    // kinematic viscosity falls to 0 above the dynamic one, and the diffusivity is above 0
+    // wherever the dynamic viscosity is (or 0 only where it underflows, which makes the
+    // Schmidt number infinite and kL 0); with the polynomial the transfer velocity reads
+    // neither.
     DYNAMIC_VISCOSITY,
-    KINEMATIC_VISCOSITY,
     SCHMIDT_POLYNOMIAL,
-    DIFFUSIVITY,
     SCHMIDT_NUMBER,
     // The exchange's results, and the model's state and rates: faults when not finite.
     TRANSFER_VELOCITY,
     EQUILIBRIUM_CONCENTRATION,
-    EVAPORATION_RATE,
     STATE_VALUE,  // a component of the state; the epilimnion volume also when not above 0
     STATE_RATE,   // the rate of a component of the state
 };
@@ -87,8 +95,8 @@ private:
 };
 
 // The first of the exchange at model time t that fails: a quantity of the Schmidt number's
-// chain outside its domain, or a transfer velocity, equilibrium concentration or
-// evaporation that is not finite.
+// chain outside its domain, or a transfer velocity or equilibrium concentration that is
+// not finite.
 std::optional<RunFault> exchange_fault(double t);
 
 // Why an evaluation of the model at t left y or f (ModelState order) not all finite: the
@@ -98,6 +106,7 @@ std::optional<RunFault> non_finite_fault(double t, std::span<const double> y,
                                          std::span<const double> f);
 
 // The text of the box that tells the user of the fault, lines apart by "\n", at most 255
-// characters: the model time, the quantity and its value, the forcing it reads at that
-// time, and where its formula holds when that is a fixed temperature.
+// characters: the model time, the quantity and its value, what fed it at that time (the
+// forcing it reads, or the initial concentration for a state at time 0), and for a cubic
+// of the water temperature where it is above 0.
 std::string run_fault_text(const RunFault& fault);

@@ -324,11 +324,11 @@ TEST_F(RunFaultTest, TheBoxNamesTheQuantityTheTimeAndTheForcingItReads) {
     set_constant(LAKE_DEPTH, 28.0);
     set_constant(MIXED_LAYER_DEPTH, 10.0);
     set_water(68.35);
-    EXPECT_EQ(run_fault_text({FaultQuantity::KINEMATIC_VISCOSITY, 0, -1.5e-6, 620.125}),
+    EXPECT_EQ(run_fault_text({FaultQuantity::DYNAMIC_VISCOSITY, 0, -1.5e-6, 620.125}),
               "Run ended at day 620.13:\n"
-              "the kinematic viscosity of water is -0.150000E-05 cm^2/s, not above 0,\n"
+              "the dynamic viscosity of water is -0.150000E-05 cP, not above 0,\n"
               "with the water at 68.35 deg-C.\n"
-              "Its formula holds for water below 68.3780 deg-C.");
+              "Its cubic is above 0 only for water below 68.3222 deg-C.");
     EXPECT_EQ(run_fault_text({FaultQuantity::TRANSFER_VELOCITY, 0, NAN, 3.0}),
               "Run ended at day 3.00:\n"
               "the transfer velocity kL is not a number,\n"
@@ -340,24 +340,35 @@ TEST_F(RunFaultTest, TheBoxNamesTheQuantityTheTimeAndTheForcingItReads) {
     EXPECT_EQ(run_fault_text({FaultQuantity::STATE_RATE, C_EPI, -INFINITY, 3.0}),
               "Run ended at day 3.00:\n"
               "the rate of the epilimnion concentration is infinite,\n"
-              "with the water at 68.35 deg-C, the wind at 2.07 m/s, the lake depth at 28 m and "
-              "the mixed-layer depth at 10 m.");
+              "with the inflow and outflow at 0 and 0 m^3/day, the loss rate at 0 per day and "
+              "the VOC input at 0 kg/day.");
+    // A stratified day shows its mixed-layer depth, a fully mixed one (held as 0) says so.
+    EXPECT_EQ(run_fault_text({FaultQuantity::STATE_VALUE, V_HYP, NAN, 3.0}),
+              "Run ended at day 3.00:\n"
+              "the hypolimnion volume is not a number,\n"
+              "with the lake depth at 28 m and the mixed-layer depth at 10 m.");
+    set_constant(MIXED_LAYER_DEPTH, 0.0);
+    EXPECT_EQ(run_fault_text({FaultQuantity::STATE_VALUE, V_EPI, -2.5e7, 3.0}),
+              "Run ended at day 3.00:\n"
+              "the epilimnion volume is -0.250000E+08 m^3, not above 0,\n"
+              "with the lake depth at 28 m and the lake fully mixed.");
 }
 
 TEST_F(RunFaultTest, TheLongestBoxFitsTheWorkersBuffer) {
-    for (const int32_t s : {WATER_TEMPERATURE, WIND_SPEED, LAKE_DEPTH, MIXED_LAYER_DEPTH,
-                            AIR_TEMPERATURE, ATM_PRESSURE, ATM_VOC_CONC}) {
-        set_constant(s, -1.23456e-200);
-    }
+    for (int32_t s = 1; s <= SERIES_COUNT; ++s) set_constant(s, -1.23456e-200);
+    model_parameters.initial_concentration = -1.23456e-200;
     // A value is shown for the chain's quantities and the epilimnion volume, which fail
-    // by their sign; the others fail by not being finite.
+    // by their sign; the others fail by not being finite. A state at time 0 names the
+    // initial concentration, later what feeds its rate.
     for (int32_t q = 0; q <= static_cast<int32_t>(FaultQuantity::STATE_RATE); ++q) {
         const auto quantity = static_cast<FaultQuantity>(q);
         for (std::size_t c = 0; c < MODEL_STATE_SIZE; ++c) {
             const bool by_sign = quantity <= FaultQuantity::SCHMIDT_NUMBER ||
                                  (quantity == FaultQuantity::STATE_VALUE && c == V_EPI);
-            const RunFault fault{quantity, c, by_sign ? -1.23456e-200 : NAN, 1e15};
-            EXPECT_LE(run_fault_text(fault).size(), 255u) << run_fault_text(fault);
+            for (const double time : {0.0, 1e15}) {
+                const RunFault fault{quantity, c, by_sign ? -1.23456e-200 : NAN, time};
+                EXPECT_LE(run_fault_text(fault).size(), 255u) << run_fault_text(fault);
+            }
         }
     }
 }
