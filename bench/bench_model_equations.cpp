@@ -1,15 +1,18 @@
-// One evaluation of the model equations on the built-in data set, and the daily layer
-// volumes on area-depth profiles of many rows.
+// One evaluation of the model equations on the built-in data set, the domain check of the
+// exchange made at each evaluation of a run beside the whole chain it stands for, and the
+// daily layer volumes on area-depth profiles of many rows.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "bench/built_in_data_set.h"
 #include "engine/day_table.h"
 #include "engine/lake_geometry.h"
 #include "engine/model_data.h"
 #include "engine/model_equations.h"
+#include "engine/run_fault.h"
 #include "platform/scripted/scripted_windowing.h"
 
 namespace {
@@ -35,6 +38,38 @@ void BM_ModelDerivatives(benchmark::State& state) {
     platform::install_windowing_backend(nullptr);
 }
 BENCHMARK(BM_ModelDerivatives);
+
+// The built-in data set with the diffusivity method of the benchmark's argument (1
+// Wilke-Chang, 2 the Schmidt polynomial 1000).
+void prepare_diffusivity_method(const benchmark::State& state) {
+    prepare_default_data_set();
+    model_parameters.diffusivity_method = static_cast<int32_t>(state.range(0));
+    model_parameters.schmidt_d0 = 1000.0;
+}
+
+// A domain check at the times BM_ModelDerivatives evaluates the model.
+template <class Check>
+void check_over_two_years(benchmark::State& state, Check check) {
+    double t = 0.0;  // days
+    for (auto _ : state) {
+        std::optional<RunFault> fault = check(t);
+        benchmark::DoNotOptimize(fault);
+        t = t < 730.0 ? t + 0.37 : 0.0;
+    }
+}
+
+void BM_RunsDomainCheck(benchmark::State& state) {
+    prepare_diffusivity_method(state);
+    const ExchangeDomainCheck check;
+    check_over_two_years(state, [&check](double t) { return check.fault(t); });
+}
+BENCHMARK(BM_RunsDomainCheck)->Arg(MOLAR_VOLUME_FORM)->Arg(SCHMIDT_POLYNOMIAL);
+
+void BM_WholeExchangeChain(benchmark::State& state) {
+    prepare_diffusivity_method(state);
+    check_over_two_years(state, [](double t) { return exchange_domain_fault(t); });
+}
+BENCHMARK(BM_WholeExchangeChain)->Arg(MOLAR_VOLUME_FORM)->Arg(SCHMIDT_POLYNOMIAL);
 
 // A bowl of `rows` rows from 28 m down to 0 m, the area shrinking with depth.
 void give_profile_rows(int rows) {

@@ -36,6 +36,21 @@ SurfaceForcing surface_forcing_at(double t) {
             series_value_at(AIR_TEMPERATURE, t)};
 }
 
+// D by the constants' method (see diffusivity).
+double diffusivity_by(const DiffusivityConstants& constants, double temperature) {
+    switch (constants.method) {
+    case MOLAR_VOLUME_FORM:
+        return single(4.7199e-7f) * kelvin(temperature) /
+               (water_dynamic_viscosity(temperature) * constants.molar_volume_power);
+    case SCHMIDT_POLYNOMIAL: {
+        const double schmidt = schmidt_polynomial(temperature);
+        return schmidt == 0.0 ? 0.0 : water_kinematic_viscosity(temperature) / schmidt;
+    }
+    default:
+        return NOT_A_NUMBER;
+    }
+}
+
 }  // namespace
 
 double water_dynamic_viscosity(double temperature) {
@@ -53,20 +68,15 @@ double schmidt_polynomial(double temperature) {
     return cubic(p.schmidt_d0, p.schmidt_d1, p.schmidt_d2, p.schmidt_d3, temperature);
 }
 
+DiffusivityConstants diffusivity_constants(std::int32_t method) {
+    const double power = method == MOLAR_VOLUME_FORM
+                             ? std::pow(model_parameters.molar_volume, single(0.6f))
+                             : 0.0;
+    return {method, power};
+}
+
 double diffusivity(double temperature, std::int32_t method) {
-    const ModelParameters& p = model_parameters;
-    switch (method) {
-    case MOLAR_VOLUME_FORM:
-        return single(4.7199e-7f) * kelvin(temperature) /
-               (water_dynamic_viscosity(temperature) *
-                std::pow(p.molar_volume, single(0.6f)));
-    case SCHMIDT_POLYNOMIAL: {
-        const double schmidt = schmidt_polynomial(temperature);
-        return schmidt == 0.0 ? 0.0 : water_kinematic_viscosity(temperature) / schmidt;
-    }
-    default:
-        return NOT_A_NUMBER;
-    }
+    return diffusivity_by(diffusivity_constants(method), temperature);
 }
 
 double solubility(double temperature, std::int32_t method) {
@@ -89,8 +99,13 @@ double solubility(double temperature, std::int32_t method) {
 }
 
 SchmidtTerms schmidt_terms(double water_temperature) {
+    return schmidt_terms(water_temperature,
+                         diffusivity_constants(model_parameters.diffusivity_method));
+}
+
+SchmidtTerms schmidt_terms(double water_temperature, const DiffusivityConstants& constants) {
     SchmidtTerms terms{};
-    terms.diffusivity = diffusivity(water_temperature, model_parameters.diffusivity_method);
+    terms.diffusivity = diffusivity_by(constants, water_temperature);
     terms.kinematic_viscosity = water_kinematic_viscosity(water_temperature);
     terms.schmidt_number = terms.kinematic_viscosity / terms.diffusivity;
     return terms;

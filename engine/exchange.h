@@ -20,6 +20,15 @@ double water_kinematic_viscosity(double temperature);
 // of the set-up, T in degrees C.
 double schmidt_polynomial(double temperature);
 
+// What the diffusivity takes from the set-up besides the water temperature, constant over
+// a run: the method and, for MOLAR_VOLUME_FORM, Vb^0.6 (single) of the compound's
+// molar_volume Vb (ml/mol); 0 for the other methods, which do not read it.
+struct DiffusivityConstants {
+    std::int32_t method;        // DiffusivityMethod code
+    double molar_volume_power;  // (ml/mol)^0.6
+};
+DiffusivityConstants diffusivity_constants(std::int32_t method);
+
 // Molecular diffusivity D of the compound in water (cm^2/s) at the water temperature
 // (degrees C). method is a DiffusivityMethod code: MOLAR_VOLUME_FORM (Wilke-Chang, from
 // molar_volume) or SCHMIDT_POLYNOMIAL (nu(T) / Sc(T) with schmidt_d0..d3; 0 when Sc(T) is
@@ -32,13 +41,15 @@ double diffusivity(double temperature, std::int32_t method);
 double solubility(double temperature, std::int32_t method);
 
 // The Schmidt number of the compound in water and what it is computed from, at a water
-// temperature (degrees C); the diffusivity by the set-up's diffusivity_method.
+// temperature (degrees C); the diffusivity by the set-up's diffusivity_method, or by the
+// constants given.
 struct SchmidtTerms {
     double diffusivity;          // D, cm^2/s
     double kinematic_viscosity;  // nu(T), cm^2/s
     double schmidt_number;       // Sc = nu(T) / D
 };
 SchmidtTerms schmidt_terms(double water_temperature);
+SchmidtTerms schmidt_terms(double water_temperature, const DiffusivityConstants& constants);
 
 // Whether a wind speed (m/s) drives the air-water exchange: above 0. In still air (or a
 // wind that is not a number) the transfer velocity is 0 and reads nothing else.

@@ -48,6 +48,8 @@ ResultsPlotter results_plotter = nullptr;
 
 // Evaluations of the model equations in the current or last run.
 int64_t derivative_evaluations = 0;
+// Right-hand sides held at 0 after the fault of the current or last run.
+int64_t held_evaluations = 0;
 
 // The driver's workspace: 5 rows by 7 columns.
 IntegratorWorkspace driver_workspace(static_cast<int>(MODEL_STATE_SIZE));
@@ -146,9 +148,11 @@ struct SoundnessWatch {
     std::optional<RunFault> fault;
     // The first evaluation whose values were not all finite, told when the run fails.
     std::optional<RunFault> non_finite;
+    // Of the set-up the run starts with, which no change during a pause touches.
+    ExchangeDomainCheck domain;
 
     void check_domain(double t) {
-        if (!fault) fault = exchange_domain_fault(t);
+        if (!fault) fault = domain.fault(t);
     }
     void check_output_point(double t) {
         if (!fault) fault = exchange_fault(t);
@@ -205,7 +209,10 @@ int integrate_run(double x_end) {
     auto derivatives = [&scales, &lake_model, &watch](double t, std::span<double> z,
                                                       std::span<double> g) {
         if (!watch.fault) scaled_derivatives(scales, lake_model, t, z, g);
-        if (watch.fault) std::fill(g.begin(), g.end(), 0.0);
+        if (watch.fault) {
+            ++held_evaluations;
+            std::fill(g.begin(), g.end(), 0.0);
+        }
     };
     auto lake_output = [](double& t, std::span<const double> y) {
         std::array<double, MODEL_STATE_SIZE> state{};
@@ -213,18 +220,22 @@ int integrate_run(double x_end) {
         show_lake_state(t, state);
         return handle_output_point(t, state);
     };
+    // The checks see the state unscaled, so that a cause is told in its own units.
     bool state_lost = false;
-    auto output = [&scales, &lake_output, &watch, &state_lost](double& t,
-                                                               std::span<const double> z) {
+    auto checked_output = [&lake_output, &watch, &state_lost](double& t,
+                                                              std::span<const double> y) {
         watch.check_output_point(t);
         if (watch.fault) return OutputAction::STOP;
-        if (!all_finite(z)) {
+        if (!all_finite(y)) {
             const std::array<double, MODEL_STATE_SIZE> no_rates{};
-            watch.check_values(t, z, no_rates);
+            watch.check_values(t, y, no_rates);
             state_lost = true;
             return OutputAction::STOP;
         }
-        return scaled_output(scales, lake_output, t, z);
+        return lake_output(t, y);
+    };
+    auto output = [&scales, &checked_output](double& t, std::span<const double> z) {
+        return scaled_output(scales, checked_output, t, z);
     };
     auto prepare_piece = [&scales, &changes](double first, double last, std::span<double> z) {
         PieceHolds holds;
@@ -238,6 +249,7 @@ int integrate_run(double x_end) {
     double x = 0.0;
     int ifail = RUN_REPORT_MODE;
     derivative_evaluations = 0;
+    held_evaluations = 0;
     integrate_piecewise(x, x_end, FORCING_PIECE_DAYS, static_cast<int>(MODEL_STATE_SIZE), scaled,
                         model_parameters.tolerance, MIXED, derivatives, output,
                         driver_workspace, ifail, prepare_piece, next_flow_case_change);
@@ -361,6 +373,8 @@ void install_results_plotter(ResultsPlotter plotter) { results_plotter = plotter
 
 int64_t run_derivative_evaluations() { return derivative_evaluations; }
 
+int64_t run_held_evaluations() { return held_evaluations; }
+
 void run_model_thread() { run_model(); }
 
 void set_first_concentration_scale() {
@@ -459,6 +473,7 @@ void reset_model_run() {
     previous_point = PreviousPoint{};
     output_index = 0;
     derivative_evaluations = 0;
+    held_evaluations = 0;
     worker_messages = WorkerMessageBuffers{};
 }
 

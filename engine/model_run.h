@@ -78,6 +78,10 @@ void install_results_plotter(ResultsPlotter plotter);
 
 // Evaluations of the model equations by the integration of the current or last run.
 int64_t run_derivative_evaluations();
+// Right-hand sides the integrator asked for in the current or last run after its model
+// stopped being sound: each one held at 0, so that the state stands still until the next
+// output point ends the run.
+int64_t run_held_evaluations();
 
 // The worker thread's routine: run_model; the thread then ends.
 void run_model_thread();

@@ -331,11 +331,22 @@ int significant_digits(std::string_view text) {
     return int(std::count_if(first, last, [](char c) { return c >= '0' && c <= '9'; }));
 }
 
-// Magnitudes whose F text cannot stay short, filed in E notation without trying: 10^23
-// has 24 digits before the point, and below 10^-21 the first significant digit lies beyond
-// the 22nd decimal.
-constexpr double SMALLEST_TOO_LONG_FOR_FIXED = 1e23;
-constexpr double LARGEST_TOO_SMALL_FOR_FIXED = 1e-21;
+// 10^n for 0 <= n <= 23, correctly rounded: the products up to 10^22 are exact.
+constexpr double power_of_ten(int n) {
+    double power = 1.0;
+    for (int i = 0; i < n; ++i) power *= 10.0;
+    return power;
+}
+
+// A shortcut of LONGEST_WIDENED_FIXED_TEXT and MOST_FIXED_DECIMALS, and derived from them
+// so that it cannot be tuned apart from them: magnitudes filed in E notation without
+// trying the F texts. From 10^(LONGEST_WIDENED_FIXED_TEXT - 1) (10^23) up the digits
+// before the point and the point alone are longer than the text may be, so no F text is
+// tried in vain. Below 10^-(MOST_FIXED_DECIMALS - 1) (10^-21) the first significant digit
+// lies at the last decimal tried or beyond: such a value goes to E notation, also where
+// that one digit would read back in an F text (5e-22).
+constexpr double SMALLEST_TOO_LONG_FOR_FIXED = power_of_ten(LONGEST_WIDENED_FIXED_TEXT - 1);
+constexpr double LARGEST_TOO_SMALL_FOR_FIXED = 1.0 / power_of_ten(MOST_FIXED_DECIMALS - 1);
 
 bool too_long_for_fixed(double value) {
     const double magnitude = std::fabs(value);

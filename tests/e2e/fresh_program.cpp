@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,16 @@ std::vector<std::string> environment_of(const EnvironmentVariables& variables) {
     return texts;
 }
 
+// Adds to `actions` the sending of the child's standard output and errors to the file
+// `path`. The error number of the first call that fails; 0 when both succeed.
+int add_output_actions(posix_spawn_file_actions_t& actions, const std::string& path) {
+    if (const int code = ::posix_spawn_file_actions_addopen(
+            &actions, STDOUT_FILENO, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) {
+        return code;
+    }
+    return ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+}
+
 }  // namespace
 
 // The fresh program is started by posix_spawn, whose child does nothing but start the
@@ -61,18 +72,24 @@ void run_fresh_program(std::string_view test_name, const EnvironmentVariables& v
     const test_support::TemporaryDirectory directory;
     const std::string output_path = directory.file("output.txt");
     posix_spawn_file_actions_t output{};
-    ::posix_spawn_file_actions_init(&output);
-    ::posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, output_path.c_str(),
-                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+    const int initialised = ::posix_spawn_file_actions_init(&output);
+    ASSERT_EQ(initialised, 0) << "the fresh program's file actions were not made: "
+                              << std::strerror(initialised);
+    const int added = add_output_actions(output, output_path);
     const std::string program = QCoreApplication::applicationFilePath().toStdString();
     ArgumentList arguments({program, "--gtest_filter=" + std::string(test_name)});
     ArgumentList environment(environment_of(variables));
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &output, nullptr, arguments.get(),
-                                      environment.get());
-    ::posix_spawn_file_actions_destroy(&output);
-    ASSERT_EQ(spawned, 0) << "the fresh program was not started";
+    const int spawned = added != 0 ? added
+                                   : ::posix_spawn(&child, program.c_str(), &output, nullptr,
+                                                   arguments.get(), environment.get());
+    const int destroyed = ::posix_spawn_file_actions_destroy(&output);
+    ASSERT_EQ(added, 0) << "the fresh program's output could not be sent to " << output_path
+                        << ": " << std::strerror(added);
+    ASSERT_EQ(spawned, 0) << "the fresh program was not started: " << std::strerror(spawned);
+    // The child runs: it is waited for whatever the destruction gave.
+    EXPECT_EQ(destroyed, 0) << "the fresh program's file actions were not destroyed: "
+                            << std::strerror(destroyed);
 
     int status = 0;
     const bool ended =

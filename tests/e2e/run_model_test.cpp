@@ -237,7 +237,7 @@ TEST_F(RunModelTest, WaterAt70DegreesInSeptemberEndsTheRunWithTheBoxThatSaysWhy)
         e2e::answer_box("Run ended at day 256.89:\n"
                         "the dynamic viscosity of water is -0.124527E-05 cP, not above 0,\n"
                         "with the water at 68.3223 deg-C.\n"
-                        "Its formula holds for water below 68.3222 deg-C.",
+                        "Its cubic is above 0 only for water below 68.3222 deg-C.",
                         "Model Status", ANSWER_OK);
         e2e::answer_box(results_path_, "Closed Output File", ANSWER_OK);
         EXPECT_TRUE(e2e::wait_until([] { return !run_control.running; }));

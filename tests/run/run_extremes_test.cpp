@@ -34,11 +34,6 @@ std::string integrator_box(int code) {
            platform::blank_padded(" <> ifail = " + platform::format_integer(code, 3), 50) + " ";
 }
 
-void set_monthly(int32_t s, double value) {
-    forcing_series[s].values.assign(MONTHS_PER_YEAR, value);
-    prepare_daily_series(s);
-}
-
 // A lake `depth` deep all year (profile included), mixed down to `mixed` all year.
 void set_depths(double depth, double mixed) {
     lake_profile.points = {{depth, DEFAULT_PROFILE_AREA}, {0.0, DEFAULT_PROFILE_AREA}};
@@ -157,7 +152,7 @@ const Extreme EXTREMES[] = {
     {"WaterAtAbsoluteZero", [] { set_monthly(WATER_TEMPERATURE, -273.16); },
      MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe equilibrium concentration Cs is infinite,"},
     {"WaterBelowAbsoluteZero", [] { set_monthly(WATER_TEMPERATURE, -300.0); },
-     MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe diffusivity of the compound is -0.181527E-08"},
+     MODEL_NOT_SOUND, "Run ended at day 0.00:\nthe Schmidt number is -0.209926E+10, not above 0,"},
     {"WaterAtAThousand", [] { set_monthly(WATER_TEMPERATURE, 1000.0); }, MODEL_NOT_SOUND,
      "Run ended at day 0.00:\nthe dynamic viscosity of water is -8495.2 cP"},
     {"AirAtAbsoluteZero", [] { set_monthly(AIR_TEMPERATURE, -273.16); }, COMPLETES},

@@ -33,6 +33,11 @@ void RunTest::choose_results_file(const std::string& name) {
     open_results_file();
 }
 
+void set_monthly(int32_t s, double value) {
+    forcing_series[s].values.assign(MONTHS_PER_YEAR, value);
+    prepare_daily_series(s);
+}
+
 std::vector<std::string> RunTest::run_with_results_file(const std::string& name) {
     choose_results_file(name);
     run_control.running = true;

@@ -2,6 +2,7 @@
 // A scripted platform with the program-start data set prepared as the main routine does
 // it, every run record at its program-start value and the results chart installed.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,8 @@ protected:
 
     test_support::TemporaryDirectory directory_;
 };
+
+// Series s at `value` in every month, prepared onto the day table.
+void set_monthly(int32_t s, double value);
 
 }  // namespace run_tests
