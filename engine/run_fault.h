@@ -8,8 +8,8 @@
 // Over the ranges the set-up accepts, only the Schmidt number's chain leaves its domain,
 // and each diffusivity method has a chain of its own: what the transfer velocity reads
 // through it. With the Wilke-Chang diffusivity it is the dynamic viscosity and the Schmidt
-// number, which divides the kinematic viscosity by the diffusivity: the two viscosity cubics of
-// water fall to 0 at DYNAMIC_VISCOSITY_ZERO and KINEMATIC_VISCOSITY_ZERO and are negative
+// number, the kinematic viscosity over the diffusivity: the two viscosity cubics of water
+// fall to 0 at DYNAMIC_VISCOSITY_ZERO and KINEMATIC_VISCOSITY_ZERO and are negative
 // above, and the Schmidt number is negative between the two (its square root in the
 // water-side transfer velocity is not a number) and positive but meaningless above both.
 // With the Schmidt polynomial the Schmidt number nu / D = nu / (nu / Sc(T)) is the
@@ -42,9 +42,8 @@ enum class FaultQuantity : int32_t {
     // The Schmidt number's chain: each means something only above 0. Of the chain's other
     // quantities none is ever the first to fail over the ranges: with Wilke-Chang the
     // kinematic viscosity falls to 0 above the dynamic one, and the diffusivity is above 0
-    // wherever the dynamic viscosity is (or 0 only where it underflows, which makes the
-    // Schmidt number infinite and kL 0); with the polynomial the transfer velocity reads
-    // neither.
+    // wherever the dynamic viscosity is, whatever the molar volume; with the polynomial the
+    // transfer velocity reads neither.
     DYNAMIC_VISCOSITY,
     SCHMIDT_POLYNOMIAL,
     SCHMIDT_NUMBER,
